@@ -1,0 +1,53 @@
+// The whole game behind one step function. A host builds the services it offers, creates
+// a Game, and then only feeds it input and time and draws what it returns.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/host.h"
+
+namespace slip {
+
+struct HostServices {
+  Renderer* renderer = nullptr;  // may be null: then nothing is drawn or measured for real
+  SettingsStore* settings = nullptr;
+  AudioOut* audio = nullptr;
+  Device* device = nullptr;
+  // Every trace line ("scene Stage2", "sound SYSTEM 1", "error ..."): the replay tool prints
+  // them, the desktop host logs errors.
+  std::function<void(std::string_view kind, std::string_view text)> trace;
+};
+
+struct GameOptions {
+  std::string language;    // empty: the device's
+  std::string firstScene;  // empty: boot as a player does
+  bool development = false;
+};
+
+class Game {
+ public:
+  Game(HostServices services, GameOptions options);
+  ~Game();
+  Game(const Game&) = delete;
+  Game& operator=(const Game&) = delete;
+
+  void Resize(const Screen& screen);
+  void Pointer(const PointerEvent& event);
+  void Step(double seconds);  // game time; a host passes 0 while paused
+  void Pause(bool paused);    // the app went to the background or came back
+  // The frame to show, or nullopt when nothing has changed since the last one.
+  std::optional<DrawList> Draw();
+  bool WantsQuit() const;
+
+  class Impl;
+  Impl& impl() { return *impl_; }
+
+ private:
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace slip
