@@ -1,4 +1,4 @@
-"""Helpers for tools/fonts: text key checks, subset character sets, family
+"""The Python half of tools/fonts: text key checks, subset character sets, family
 renaming and glyph coverage checks. Needs fontTools; tomllib needs 3.11."""
 
 import argparse
