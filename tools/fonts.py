@@ -87,7 +87,9 @@ def cmd_unicodes(a):
 
 def cmd_rename(a):
     from fontTools.ttLib import TTFont
-    font = TTFont(a.font)
+    # Keeping the source timestamp makes a rebuild from unchanged texts
+    # byte-identical, so git only sees fonts change when texts do.
+    font = TTFont(a.font, recalcTimestamp=False)
     name = font["name"]
 
     def english(nid):
