@@ -122,6 +122,16 @@ TEST_F(CairoRendererTest, CountsPicturesThatWereNotPrepared) {
   renderer.DropPictures();
   renderer.Draw(list);
   EXPECT_EQ(renderer.LateRasterisations(), 3);
+
+  // The window grew: preparing again at the new density is neither late nor a sharpening.
+  renderer.DropPictures();
+  renderer.Prepare({"quadrants"}, 2);
+  renderer.Prepare({"quadrants"}, 4);
+  list.items.pop_back();
+  list.items.back().picture.m = {4, 0, 0, 4, 20, 20};
+  renderer.Draw(list);
+  EXPECT_EQ(renderer.LateRasterisations(), 3);
+  EXPECT_EQ(renderer.SharpenRasterisations(), 0);
 }
 
 TEST_F(CairoRendererTest, ABrokenSvgIsReportedByNameAndDrawsNothing) {

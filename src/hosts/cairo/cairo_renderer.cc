@@ -175,13 +175,16 @@ std::vector<std::string> CairoRenderer::TakeErrors() { return std::exchange(erro
 
 void CairoRenderer::Prepare(const std::vector<std::string>& pictures, float pxPerUnit) {
   preparedPxPerUnit_ = pxPerUnit;
-  for (const std::string& picture : pictures) Find(picture, pxPerUnit, false);
+  for (const std::string& picture : pictures) {
+    auto& byScale = rasters_[picture];
+    bool failed = !byScale.empty() && !byScale.begin()->second->surface;
+    if (!failed && !byScale.contains(pxPerUnit)) Rasterise(picture, pxPerUnit);
+  }
 }
 
 void CairoRenderer::DropPictures() { rasters_.clear(); }
 
-const CairoRenderer::Raster* CairoRenderer::Find(const std::string& picture, float pxPerUnit,
-                                                 bool late) {
+const CairoRenderer::Raster* CairoRenderer::Find(const std::string& picture, float pxPerUnit) {
   auto& byScale = rasters_[picture];
   if (!byScale.empty() && !byScale.begin()->second->surface) return nullptr;
   // The smallest raster that is sharp enough at this scale.
@@ -190,12 +193,10 @@ const CairoRenderer::Raster* CairoRenderer::Find(const std::string& picture, flo
 
   float scale = pxPerUnit;
   if (byScale.empty()) {
-    if (late) {
-      ++late_;
-      // Rasterise at the screen's density so that smaller uses share this raster.
-      if (preparedPxPerUnit_ > 0 && pxPerUnit <= preparedPxPerUnit_ * kSharpSlack)
-        scale = preparedPxPerUnit_;
-    }
+    ++late_;
+    // Rasterise at the screen's density so that smaller uses share this raster.
+    if (preparedPxPerUnit_ > 0 && pxPerUnit <= preparedPxPerUnit_ * kSharpSlack)
+      scale = preparedPxPerUnit_;
   } else {
     ++sharpen_;
   }
@@ -269,7 +270,7 @@ void CairoRenderer::DrawPictureItem(cairo_t* cr, const DrawPicture& item) {
   if (item.opacity <= 0) return;
   float scale = ScaleOf(item.m);
   if (!(scale > 0)) return;
-  const Raster* raster = Find(item.picture, scale, true);
+  const Raster* raster = Find(item.picture, scale);
   if (!raster) return;
   cairo_save(cr);
   if (SetMatrix(cr, item.m)) {

@@ -60,7 +60,8 @@ class CairoRenderer final : public Renderer {
   struct Raster;
   struct Text;
 
-  const Raster* Find(const std::string& picture, float pxPerUnit, bool late);
+  // The raster to draw `picture` at this scale, made now if none is sharp enough.
+  const Raster* Find(const std::string& picture, float pxPerUnit);
   const Raster* Rasterise(const std::string& picture, float pxPerUnit);
   void DrawPictureItem(cairo_t* cr, const DrawPicture& item);
   void DrawTextItem(cairo_t* cr, const DrawText& item);

@@ -43,7 +43,7 @@ void SdlAudio::PlayMusic(std::string_view clip) {
     if (music_) Mix_FreeMusic(music_);
     music_ = Mix_LoadMUS(File(clip).c_str());
     musicClip_ = clip;
-    if (!music_ && log_) log_("music " + std::string(clip) + ": " + Mix_GetError());
+    if (!music_ && log_) log_("music " + std::string(clip) + ": cannot play " + File(clip).string() + ": " + Mix_GetError());
   }
   if (music_) Mix_PlayMusic(music_, -1);
 }
@@ -60,9 +60,15 @@ void SdlAudio::PlayEffect(std::string_view clip) {
   if (!open_) return;
   auto it = effects_.find(clip);
   if (it == effects_.end()) {
-    Mix_Chunk* chunk = Mix_LoadWAV(File(clip).c_str());
+    std::filesystem::path file = File(clip);
+    std::error_code ec;
+    Mix_Chunk* chunk = nullptr;
     // A missing effect is told once, not on every play.
-    if (!chunk && log_) log_("effect " + std::string(clip) + ": " + Mix_GetError());
+    if (!std::filesystem::exists(file, ec)) {
+      if (log_) log_("effect " + std::string(clip) + ": no file " + file.string());
+    } else if (chunk = Mix_LoadWAV(file.c_str()); !chunk && log_) {
+      log_("effect " + std::string(clip) + ": " + Mix_GetError());
+    }
     it = effects_.emplace(std::string(clip), chunk).first;
   }
   if (it->second) Mix_PlayChannel(-1, it->second, 0);
