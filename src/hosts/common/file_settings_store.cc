@@ -243,6 +243,8 @@ void FileSettingsStore::Load() {
     }
   };
 
+  std::error_code ec;
+  fs::create_directories(folder_, ec);
   bool restored = false;
   FileState state = ReadSettingsFile(main, values_);
   if (state != FileState::Good) {
@@ -256,7 +258,6 @@ void FileSettingsStore::Load() {
     restored = prevState == FileState::Good;
   }
   // A temp file left by a write that was cut short: the main file is still whole.
-  std::error_code ec;
   fs::remove(folder_ / (name_ + ".tmp"), ec);
   if (restored) Save();
 }
@@ -270,7 +271,7 @@ void FileSettingsStore::Save() {
   if (!WriteSynced(tmp, SerializeSettings(values_), error)) {
     fs::remove(tmp, ec);
     saved_ = false;
-    Report(error + "; settings are kept for this session only");
+    Report(error + "; settings are kept only until the game closes");
     return;
   }
   // The current file becomes the previous good one without ever leaving the main name
@@ -286,7 +287,7 @@ void FileSettingsStore::Save() {
   if (ec) {
     fs::remove(tmp, ec);
     saved_ = false;
-    Report("cannot replace " + main.string() + "; settings are kept for this session only");
+    Report("cannot replace " + main.string() + "; settings are kept only until the game closes");
     return;
   }
   SyncFolder(folder_);
