@@ -1,6 +1,8 @@
 #include "hosts/common/file_settings_store.h"
 
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -136,6 +138,41 @@ TEST_F(SettingsFolder, AWriteCutShortBeforeTheRenameLosesNothing) {
   }
   EXPECT_EQ(Open().GetInt("stage"), 8);
   EXPECT_TRUE(errors.empty());
+}
+
+// A real kill -9 at some moment of a stream of writes: each time the store must open whole,
+// with a state that was written as one, and never lose what an earlier round kept.
+TEST_F(SettingsFolder, AKillAtAnyMomentLeavesTheOldOrTheNewState) {
+  std::int64_t kept = 0;
+  for (int round = 0; round < 16; ++round) {
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      FileSettingsStore store(folder, {});
+      for (std::int64_t n = store.GetInt("n").value_or(0) + 1;; ++n) {
+        store.SetString("pad", std::string(3000, char('a' + n % 26)));
+        store.SetInt("n", n);
+      }
+    }
+    ::usleep(2000 + round * 1500);
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+
+    errors.clear();
+    auto store = Open();
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    std::int64_t n = store.GetInt("n").value_or(0);
+    EXPECT_GE(n, kept);
+    if (auto pad = store.GetString("pad")) {
+      ASSERT_EQ(pad->size(), 3000u);
+      // `pad` is written just before `n`, so it belongs to n or to the write after it.
+      EXPECT_TRUE((*pad)[0] == char('a' + n % 26) || (*pad)[0] == char('a' + (n + 1) % 26));
+    }
+    kept = n;
+  }
+  for (const auto& entry : fs::directory_iterator(folder))
+    EXPECT_EQ(entry.path().filename().string().find(".bad"), std::string::npos) << entry.path();
+  EXPECT_GT(kept, 0) << "the writer never got a write done";
 }
 
 // A disk that takes no writes: play goes on from memory, and the failure is told once.
