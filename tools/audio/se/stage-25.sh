@@ -5,3 +5,4 @@ gen c3.wav synth 2.2 whitenoise band 1300 800 tremolo 7.7 95 fade h 0.25 2.2 0.8
 gen c4.wav synth 2.2 pinknoise band 3300 1500 tremolo 13.1 90 fade h 0.35 2.2 0.8
 mix hands.wav c1.wav c2.wav c3.wav c4.wav
 mix "$out" "$tone" hands.wav@0.05*0.9
+echo 3 > length
