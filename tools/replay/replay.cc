@@ -69,9 +69,13 @@ struct Failure {
 
 class Replay {
  public:
-  Replay(ReplayDevice& device, SettingsStore& settings, CairoRenderer* renderer, PictureRelay& pictures,
-         Screen screen, std::string language)
-      : device_(device), settings_(settings), renderer_(renderer), pictures_(pictures), screen_(screen),
+  Replay(ReplayDevice& device, SettingsStore& settings, CairoRenderer* renderer, PictureRelay& pictures, Screen screen,
+         std::string language)
+      : device_(device),
+        settings_(settings),
+        renderer_(renderer),
+        pictures_(pictures),
+        screen_(screen),
         language_(std::move(language)) {}
 
   // Runs one command; prints its trace lines and then "ok" or "fail ...". False on fail.
@@ -336,7 +340,8 @@ class Replay {
       if (std::find(lines.begin(), lines.end(), l) == lines.end()) lines.push_back(std::move(l));
     };
     for (bool other : {false, true})
-      for (auto& sp : Spots(other)) add("can tap " + sp.handler + (sp.arg.kind == Arg::Kind::None ? "" : " " + sp.arg.Show()));
+      for (auto& sp : Spots(other))
+        add("can tap " + sp.handler + (sp.arg.kind == Arg::Kind::None ? "" : " " + sp.arg.Show()));
     if (auto* ui = s.FindBehaviour<UIManager>())
       for (int i = 1; i <= 5; ++i)
         if (auto* d = ui->Slot(i); d && d->myName && s.Find("Item" + std::to_string(i)).ShownInTree())
@@ -409,9 +414,8 @@ int Main(int argc, char** argv) {
   if (dataDir.empty())
     settings = std::make_unique<MemorySettingsStore>();
   else
-    settings = std::make_unique<FileSettingsStore>(dataDir, [](std::string_view m) {
-      std::cout << "0.00 error " << m << "\n";
-    });
+    settings = std::make_unique<FileSettingsStore>(dataDir,
+                                                   [](std::string_view m) { std::cout << "0.00 error " << m << "\n"; });
   PictureRelay pictures;
   CairoRenderer::Options options;
   options.cacheFolder = CacheFolder() / "fontconfig";
