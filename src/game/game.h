@@ -51,3 +51,16 @@ class Game {
 };
 
 }  // namespace slip
+
+namespace slip {
+class Scene;
+class Runtime;
+// For tools that look on as a player does: the scene on screen and the process-wide state.
+Scene* ActiveScene(Game& game);
+Runtime& RuntimeOf(Game& game);
+}  // namespace slip
+
+namespace slip {
+// The pictures the game draws, for a renderer that the host made before the game.
+PictureSource& PicturesOf(Game& game);
+}  // namespace slip

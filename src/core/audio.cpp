@@ -1,0 +1,60 @@
+#include "core/audio.h"
+
+#include <cstdio>
+
+#include "core/runtime.h"
+
+namespace slip {
+
+void AudioManager::SoundSE(std::string_view type, int soundNo) {
+  if (pause) return;
+  const char* folder = type == "SYSTEM" ? "system" : type == "STAGE" ? "stage" : type == "RESULT" ? "result" : nullptr;
+  if (!folder || soundNo < 0) return;
+  char clip[48];
+  std::snprintf(clip, sizeof clip, "se/%s-%02d", folder, soundNo);
+  rt_.audioOut.PlayEffect(clip);
+  rt_.Trace("sound", std::string(type) + " " + std::to_string(soundNo));
+}
+
+void AudioManager::ChangeBGM(std::string_view name) {
+  if (name != "normal" && name != "no" && name != "st0" && name != "st24" && name != "end") return;
+  rt_.audioOut.PlayMusic("music/" + std::string(name));
+  loadingBGM = std::string(name);
+  rt_.Trace("music", name);
+}
+
+void AudioManager::SoundPause(int no) {
+  if (no == 0) {
+    SetVolume(1);
+    pause = false;
+    rt_.audioOut.PlayMusic("music/" + loadingBGM);
+  } else if (no == 1) {
+    rt_.audioOut.StopMusic();
+    SetVolume(0);
+    pause = true;
+  }
+}
+
+void AudioManager::ToggleMute() {
+  if (pause) {
+    pause = false;
+    ChangeBGM("normal");
+  } else {
+    pause = true;
+    rt_.audioOut.StopMusic();
+    rt_.Trace("music", "stop");
+  }
+}
+
+void AudioManager::SetVolume(float v) {
+  volume_ = v;
+  rt_.audioOut.SetMusicVolume(v);
+}
+
+void AudioManager::StartOnce() {
+  if (started_) return;
+  started_ = true;
+  if (!pause) ChangeBGM("normal");
+}
+
+}  // namespace slip

@@ -1,0 +1,20 @@
+// How the game reaches the figure rig and the picture includes.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/pictures.h"
+
+namespace slip {
+
+struct ArtFunctions {
+  PictureLibrary::Expander expand;
+  PictureLibrary::FigureMaker figure;
+};
+
+ArtFunctions MakeArt(std::function<std::optional<std::string>(std::string_view path)> read);
+
+}  // namespace slip

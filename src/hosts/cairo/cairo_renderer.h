@@ -1,0 +1,83 @@
+// The native renderer: pictures through librsvg, text through Pango with only the game's own
+// fonts, all composited into one premultiplied ARGB32 cairo image.
+#pragma once
+
+#include <cairo.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/host.h"
+
+namespace slip {
+
+class CairoRenderer final : public Renderer {
+ public:
+  struct Options {
+    std::filesystem::path fontsFolder;  // empty: <assets>/fonts
+    std::filesystem::path cacheFolder;  // fontconfig's cache; empty: a temp folder
+    std::function<void(std::string_view)> onError;  // also kept for TakeErrors()
+  };
+
+  CairoRenderer(PictureSource& pictures, std::filesystem::path assets, Options options = {});
+  ~CairoRenderer() override;
+  CairoRenderer(const CairoRenderer&) = delete;
+  CairoRenderer& operator=(const CairoRenderer&) = delete;
+
+  void Prepare(const std::vector<std::string>& pictures, float pxPerUnit) override;
+  void DropPictures() override;
+  void Draw(const DrawList& list) override;
+  // The advance of the line, measured large and scaled so it is the same at any size.
+  float MeasureText(std::string_view font, float size, std::string_view text) override;
+  // False too when `font` is not one of the bundled families, or `text` is not UTF-8.
+  bool HasGlyphs(std::string_view font, std::string_view text) override;
+
+  // The last frame: premultiplied ARGB32, native byte order (SDL's ARGB8888).
+  cairo_surface_t* Surface() const { return frame_; }
+  const std::uint8_t* Pixels() const;
+  int Stride() const;
+  int WidthPx() const;
+  int HeightPx() const;
+  bool WritePng(const std::string& path) const;
+
+  // Pictures drawn before they were prepared: each one popped in late on some frame.
+  int LateRasterisations() const { return late_; }
+  // Prepared pictures drawn so much larger that they were rasterised again to stay sharp.
+  int SharpenRasterisations() const { return sharpen_; }
+  // Errors since the last call: SVGs that failed, each naming its picture.
+  std::vector<std::string> TakeErrors();
+  // The font families found in the fonts folder.
+  std::vector<std::string> Families() const;
+
+ private:
+  struct Raster;
+  struct Text;
+
+  // The raster to draw `picture` at this scale, made now if none is sharp enough.
+  const Raster* Find(const std::string& picture, float pxPerUnit);
+  const Raster* Rasterise(const std::string& picture, float pxPerUnit);
+  void DrawPictureItem(cairo_t* cr, const DrawPicture& item);
+  void DrawTextItem(cairo_t* cr, const DrawText& item);
+  void Error(std::string message);
+
+  PictureSource& pictures_;
+  std::filesystem::path assets_;
+  Options options_;
+  std::unique_ptr<Text> text_;
+  // Per picture, its rasters by px per unit; a failed picture holds one empty raster.
+  std::unordered_map<std::string, std::map<float, std::unique_ptr<Raster>>> rasters_;
+  float preparedPxPerUnit_ = 0;
+  cairo_surface_t* frame_ = nullptr;
+  int late_ = 0;
+  int sharpen_ = 0;
+  std::vector<std::string> errors_;
+};
+
+}  // namespace slip

@@ -1,0 +1,158 @@
+#include "stages/skeleton.h"
+
+namespace slip {
+
+StageScript::StageScript(Scene& s, GameContext& c, int stageNo) : thisStageNo(stageNo), scene(s), ctx(c) {
+  prefabs = scene.Find("Prefabs");
+  uiManager = scene.FindBehaviour<UIManager>();
+  if (!uiManager) ctx.rt.Error("scene " + scene.Name() + " has no stage frame");
+  blockPanel = prefabs.Child("BlockPanel");
+  buka0 = Find("buka0");
+  boss1 = Find("boss1");
+}
+
+Object StageScript::Find(const std::string& name) {
+  Object o = scene.Find(name);
+  if (!o) ctx.rt.Error("scene " + scene.Name() + " has no object '" + name + "'");
+  return o;
+}
+
+void StageScript::Start() {
+  OnStart();
+  ctx.hub.analytics.StartEvent("Stage" + std::to_string(thisStageNo));
+}
+
+void StageScript::OnTap(const std::string& handler, std::function<void()> f) {
+  scene.Bind(handler, [f = std::move(f)](const Arg&) { f(); });
+}
+
+void StageScript::OnTap(const std::string& handler, std::function<void(const Arg&)> f) {
+  scene.Bind(handler, std::move(f));
+}
+
+void StageScript::OnDrop(const std::string& item, const std::string& tag, std::function<void()> f,
+                         std::function<bool()> when) {
+  drops_.push_back({item, tag, std::move(f), std::move(when)});
+}
+
+bool StageScript::Swipe(const std::optional<std::string>& dragObj, const std::string& dropObj) {
+  if (!dragObj) return false;
+  Log(*dragObj);
+  for (auto& d : drops_) {
+    if (d.item != *dragObj || d.tag != dropObj) continue;
+    if (d.when && !d.when()) return false;
+    d.f();
+    return true;
+  }
+  return false;
+}
+
+void StageScript::Block() {
+  blockPanel.Show();
+  uiManager->BtnsFalse();
+}
+
+void StageScript::Block(Object pose) {
+  Block();
+  Swap(buka0, pose);
+}
+
+void StageScript::PickUp(Object item, const std::string& itemName) {
+  item.Remove();
+  Give(itemName);
+}
+
+void StageScript::ClearWith(int picture, Jingle jingle, bool hideArrows, const std::function<void()>& onFirst) {
+  if (!uiManager || uiManager->Finished()) return;
+  if (RaiseClear(ctx.rt, thisStageNo)) {
+    if (onFirst) onFirst();
+    ctx.hub.analytics.CompleteEvent("Stage" + std::to_string(thisStageNo));
+  }
+  if (hideArrows) uiManager->BtnsFalse();
+  uiManager->StageClear(picture);
+  ctx.audio().SoundSE("RESULT", static_cast<int>(jingle));
+}
+
+void StageScript::OutWith(int picture, int jingle, bool sendEvent) {
+  if (!uiManager || uiManager->Finished()) return;
+  uiManager->StageOut(picture);
+  ctx.audio().SoundSE("RESULT", jingle);
+  if (sendEvent) ctx.hub.analytics.FailedEvent("Stage" + std::to_string(thisStageNo));
+}
+
+Sequence StageScript::BossAway(Passing p, std::function<void()> clear) {
+  boss1.Show().MoveTo(p.to, p.walk);
+  if (p.during) p.during();
+  co_await Wait(p.wait);
+  if (p.runTo) {
+    Object buka2 = scene.Find("buka2");
+    Swap(p.pose, buka2);
+    Sound(Se::Hop);
+    co_await Wait(Seconds(1.5));
+    Sound(Se::Dash);
+    buka2.MoveTo(*p.runTo, Seconds(1));
+    co_await Wait(Seconds(1));
+  }
+  clear();
+}
+
+Sequence StageScript::BossStop(Catch c, std::function<void()> out) {
+  boss1.MoveTo(c.to, c.walk);
+  co_await Wait(c.wait);
+  Swap(boss1, c.catcher);
+  Sound(Se::Caught);
+  co_await Wait(Seconds(1));
+  out();
+}
+
+void FormBStage::Out(int picture, int jingle, bool block) {
+  if (block) {
+    blockPanel.Show();
+    uiManager->BtnsFalse();
+  }
+  OutWith(picture, jingle);
+}
+
+namespace {
+struct Lane {
+  float from, to;
+};
+Lane StopLane(int i) { return i == 1 ? Lane{-1220, -370} : i == 2 ? Lane{-500, 350} : Lane{0, 0}; }
+Lane AwayLane(int i) { return i == 1 ? Lane{-1110, 390} : i == 2 ? Lane{-300, 1200} : Lane{0, 0}; }
+}  // namespace
+
+Sequence FormBStage::BossStopGO(int i, float yPos, int picture) {
+  Lane lane = StopLane(i);
+  uiManager->BtnsFalse();
+  blockPanel.Show();
+  boss1.Show().SetPos({lane.from, yPos});
+  boss2go.SetPos({lane.to, yPos - 11});
+  boss1.MoveTo({lane.to, yPos}, Seconds(1.4));
+  co_await Wait(Seconds(1.9));
+  Swap(boss1, boss2go);
+  Sound(Se::Caught);
+  co_await Wait(Seconds(1.9));
+  Out(picture, 2);
+}
+
+Sequence FormBStage::BossAwayCL(int i, float yPos, int picture) {
+  Lane lane = AwayLane(i);
+  uiManager->BtnsFalse();
+  blockPanel.Show();
+  boss1.Show().SetPos({lane.from, yPos});
+  boss1.MoveTo({lane.to, yPos}, Seconds(3));
+  co_await Wait(Seconds(3.5));
+  Clear(picture);
+}
+
+namespace {
+std::map<std::string, StageFactory>& Registry() {
+  static std::map<std::string, StageFactory> r;
+  return r;
+}
+}  // namespace
+
+void RegisterStage(const std::string& name, StageFactory f) { Registry()[name] = std::move(f); }
+const std::map<std::string, StageFactory>& StageFactories() { return Registry(); }
+
+}  // namespace slip

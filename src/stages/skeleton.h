@@ -1,0 +1,168 @@
+// What every stage script shares, written once: finding the frame, binding taps and drops,
+// the blocking start, pick-ups, the boss's walks, the run-off, clear and out. A stage's own
+// file holds only its situation and its sequences, in play order.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "frame/context.h"
+#include "frame/ui_manager.h"
+
+namespace slip {
+
+// The "STAGE" sounds, by what they are.
+enum class Se : int {
+  Caught = 0,
+  Hop = 1,
+  Dash = 2,
+  Shock = 3,
+  Place = 4,
+  Clunk = 5,
+  Disguise = 6,
+  Dig = 7,
+  Crash = 8,
+  Swish = 9,
+  Thud = 10,
+  Clack = 11,
+  Slide = 12,
+  Shutter = 38,
+};
+
+// The "RESULT" sounds.
+enum class Jingle : int { ClearA = 0, ClearB = 1, Sting = 2, PunchLine = 3, KnockedOut = 4 };
+
+class StageScript : public Behaviour, public IStageManager {
+ public:
+  StageScript(Scene& scene, GameContext& ctx, int stageNo);
+  void Start() final;
+  void Update() override {}
+  bool Swipe(const std::optional<std::string>& dragObj, const std::string& dropObj) final;
+
+  int thisStageNo;
+
+ protected:
+  // Work of the stage's own at the start, before the progression-start event.
+  virtual void OnStart() {}
+
+  Object Find(const std::string& name);
+  void OnTap(const std::string& handler, std::function<void()> f);
+  void OnTap(const std::string& handler, std::function<void(const Arg&)> f);
+  template <class T>
+  void OnTap(const std::string& handler, void (T::*f)()) {
+    OnTap(handler, std::function<void()>([this, f] { (static_cast<T*>(this)->*f)(); }));
+  }
+  // A drop the stage accepts: the item is used up. `when` guards it; unmet, the item stays.
+  void OnDrop(const std::string& item, const std::string& tag, std::function<void()> f,
+              std::function<bool()> when = nullptr);
+  template <class T>
+  void OnDrop(const std::string& item, const std::string& tag, void (T::*f)(), std::function<bool()> when = nullptr) {
+    OnDrop(item, tag, std::function<void()>([this, f] { (static_cast<T*>(this)->*f)(); }), std::move(when));
+  }
+
+  // Show the block panel, hide the arrows, and trade the idle pose for `pose`.
+  void Block(Object pose);
+  void Block();
+  // The item leaves the scene and its dialog opens.
+  void PickUp(Object item, const std::string& itemName);
+  void Give(const std::string& itemName) { uiManager->OpenDialog(itemName); }
+  static void Swap(Object from, Object to) {
+    from.Hide();
+    to.Show();
+  }
+  void Sound(Se se) { Sound(static_cast<int>(se)); }
+  void Sound(int stageSound) { ctx.audio().SoundSE("STAGE", stageSound); }
+  void Play(Sequence s) { scene.Start(std::move(s)); }
+  void After(Seconds delay, std::function<void()> f) { scene.After(delay, std::move(f)); }
+  void Log(const std::string& line) { ctx.rt.Log(line); }
+  int StoredClear() const { return slip::StoredClear(ctx.rt); }
+
+  // Raises "CLEAR" on a first clear (then `onFirst`, then the complete event), opens the clear
+  // panel with picture `picture` and plays the jingle. A stage has one outcome: after a clear or
+  // an out, further ones are ignored.
+  void ClearWith(int picture, Jingle jingle, bool hideArrows, const std::function<void()>& onFirst = nullptr);
+  void OutWith(int picture, int jingle, bool sendEvent = true);
+
+  // The boss's walk past, the hero's run-off, and the clear.
+  struct Passing {
+    Vec2 to;                        // where the boss leaves
+    Seconds walk = Seconds(3);
+    Seconds wait = Seconds(3);
+    Object pose;                    // the hero's pose during the walk, traded for buka2
+    std::optional<Vec2> runTo;      // where buka2 runs off to, if he runs
+    std::function<void()> during;   // what else happens as the boss walks
+  };
+  Sequence BossAway(Passing p, std::function<void()> clear);
+  // The boss's walk up to the hero and the catch.
+  struct Catch {
+    Vec2 to;
+    Seconds walk = Seconds(2);
+    Seconds wait = Seconds(2.5);
+    Object catcher;  // boss2
+    int picture = 1;
+  };
+  Sequence BossStop(Catch c, std::function<void()> out);
+
+  Scene& scene;
+  GameContext& ctx;
+  Object prefabs, blockPanel;
+  UIManager* uiManager = nullptr;
+  Object buka0, boss1;
+
+ private:
+  struct Drop {
+    std::string item, tag;
+    std::function<void()> f;
+    std::function<bool()> when;
+  };
+  std::vector<Drop> drops_;
+};
+
+// Stages 1 to 53: a fixed clear picture and the clear jingle "RESULT" 0.
+class FormAStage : public StageScript {
+ public:
+  using StageScript::StageScript;
+
+ protected:
+  void Clear(int picture, Jingle jingle = Jingle::ClearA, const std::function<void()>& onFirst = nullptr) {
+    ClearWith(picture, jingle, false, onFirst);
+  }
+  void Out(int picture, int jingle = 2) { OutWith(picture, jingle); }
+};
+
+// Stages 55 to 99: the clear hides the arrows and plays "RESULT" 1; the boss's walks come
+// from two fixed lanes.
+class FormBStage : public StageScript {
+ public:
+  FormBStage(Scene& scene, GameContext& ctx, int stageNo) : StageScript(scene, ctx, stageNo) {
+    boss2go = Find("boss2go");
+  }
+
+ protected:
+  void Clear(int picture) { ClearWith(picture, Jingle::ClearB, true); }
+  // Stages 59 to 97 raise the block panel first (`block`).
+  void Out(int picture, int jingle = 2, bool block = false);
+  Sequence BossStopGO(int i, float yPos, int picture = 1);
+  Sequence BossAwayCL(int i, float yPos, int picture);
+  Object boss2go;
+};
+
+// Stage scripts announce themselves by class name, for the scene files that name them.
+using StageFactory = std::function<std::unique_ptr<StageScript>(Scene&, GameContext&)>;
+void RegisterStage(const std::string& name, StageFactory f);
+const std::map<std::string, StageFactory>& StageFactories();
+
+#define SLIP_STAGE(Class)                                                                           \
+  namespace {                                                                                       \
+  const bool registered##Class = (::slip::RegisterStage(#Class,                                     \
+                                                         [](::slip::Scene& s, ::slip::GameContext& c) { \
+                                                           return std::make_unique<Class>(s, c);    \
+                                                         }),                                        \
+                                  true);                                                            \
+  }
+
+}  // namespace slip
