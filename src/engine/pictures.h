@@ -33,6 +33,23 @@ class PictureLibrary final : public PictureSource {
   std::map<std::string, std::string, std::less<>> cache_;
 };
 
+// Stands for the game's pictures in a renderer that the host made before the game: the game
+// attaches its library when it starts.
+class PictureRelay final : public PictureSource {
+ public:
+  void Attach(PictureSource* source) { source_ = source; }
+  std::optional<std::string> Svg(std::string_view picture, std::string& error) override {
+    if (!source_) {
+      error = "no pictures before the game has started";
+      return std::nullopt;
+    }
+    return source_->Svg(picture, error);
+  }
+
+ private:
+  PictureSource* source_ = nullptr;
+};
+
 // The viewBox of an SVG document's root element.
 std::optional<Box> ViewBoxOf(std::string_view svg);
 

@@ -48,6 +48,7 @@ class Game::Impl {
         ctx{rt, hub},
         art_(MakeArt([this](std::string_view p) { return rt.device.ReadAsset(p); })),
         pictures([this](std::string_view p) { return rt.device.ReadAsset(p); }, art_.expand, art_.figure) {
+    if (hs_.pictures) hs_.pictures->Attach(&pictures);
     rt.resources = &resources;
     rt.audio = &audio;
     rt.development = opt_.development;
@@ -106,9 +107,7 @@ class Game::Impl {
     scene_.reset();  // the old scene's sequences and handles end here
     if (rt.renderer) {
       rt.renderer->DropPictures();
-      auto pics = next->PicturesInUse();
-      for (int i = 0; i < 60; ++i) pics.push_back(ResourcesManager::StageClear(i));
-      rt.renderer->Prepare(pics, next->PxPerUnit());
+      rt.renderer->Prepare(next->PicturesInUse(), next->PxPerUnit());
     }
     scene_ = std::move(next);
     rt.SetActiveScene(name);
@@ -142,7 +141,9 @@ class Game::Impl {
 Game::Game(HostServices services, GameOptions options)
     : impl_(std::make_unique<Impl>(std::move(services), std::move(options))) {}
 
-Game::~Game() = default;
+Game::~Game() {
+  if (impl_->hs_.pictures) impl_->hs_.pictures->Attach(nullptr);
+}
 
 void Game::Resize(const Screen& screen) {
   impl_->screen_ = screen;

@@ -9,11 +9,13 @@
 #include <string_view>
 
 #include "engine/host.h"
+#include "engine/pictures.h"
 
 namespace slip {
 
 struct HostServices {
   Renderer* renderer = nullptr;  // may be null: then nothing is drawn or measured for real
+  PictureRelay* pictures = nullptr;  // the renderer's source of pictures, attached by the game
   SettingsStore* settings = nullptr;
   AudioOut* audio = nullptr;
   Device* device = nullptr;

@@ -47,6 +47,6 @@ class Stage1Manager final : public FormAStage {
   Object buka3 = Find("buka3");  // crouched behind the statue
 };
 
-}  // namespace slip
-
 SLIP_STAGE(Stage1Manager)
+
+}  // namespace slip

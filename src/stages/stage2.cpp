@@ -55,6 +55,6 @@ class Stage2Manager final : public FormAStage {
   Object boss2 = Find("boss2");
 };
 
-}  // namespace slip
-
 SLIP_STAGE(Stage2Manager)
+
+}  // namespace slip

@@ -82,6 +82,6 @@ class Stage3Manager final : public FormAStage {
   bool usedSheet = false;
 };
 
-}  // namespace slip
-
 SLIP_STAGE(Stage3Manager)
+
+}  // namespace slip

@@ -114,6 +114,6 @@ class Stage4Manager final : public FormAStage {
   bool usedBanana = false;
 };
 
-}  // namespace slip
-
 SLIP_STAGE(Stage4Manager)
+
+}  // namespace slip

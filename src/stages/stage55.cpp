@@ -61,6 +61,6 @@ class Stage55Manager final : public FormBStage {
   Object ota1 = Find("ota1"), ota2 = Find("ota2");              // with and without the camera
 };
 
-}  // namespace slip
-
 SLIP_STAGE(Stage55Manager)
+
+}  // namespace slip

@@ -340,7 +340,7 @@ int Main(int argc, char** argv) {
     DesktopDevice device(flags.assets, flags.language);
     FileSettingsStore settings(data, [](std::string_view m) { Log(m); });
     SdlAudio audio(flags.assets, [](std::string_view m) { Log(m); });
-    AssetPictures pictures(device);
+    PictureRelay pictures;
     CairoRenderer::Options options;
     options.cacheFolder = CacheFolder() / "fontconfig";
     options.onError = [](std::string_view m) { Log(m); };
@@ -348,6 +348,7 @@ int Main(int argc, char** argv) {
 
     HostServices services;
     services.renderer = &renderer;
+    services.pictures = &pictures;
     services.settings = &settings;
     services.audio = &audio;
     services.device = &device;
