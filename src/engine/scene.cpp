@@ -692,6 +692,10 @@ void Scene::Pointer(const PointerEvent& e) {
     case PointerKind::Release: {
       if (!fingerDown_) return;
       finger_ = p;
+      if (dragging_) {
+        UpdateDrag();
+        if (!dragging_) break;  // cancelled by a panel that rose
+      }
       fingerDown_ = false;
       int id = pressId_;
       pressId_ = -1;
@@ -700,8 +704,6 @@ void Scene::Pointer(const PointerEvent& e) {
         n->pressed = false;
       }
       if (dragging_) {
-        UpdateDrag();
-        if (!dragging_) break;  // cancelled by a panel that rose
         dragging_ = false;
         inside_.clear();
         auto h = drags_[id];

@@ -56,6 +56,19 @@ void UIManager::Bind() {
   bind("TapOneCloseReview", &UIManager::TapOneCloseReview);
   bind("TapOneFunReview", &UIManager::TapOneFunReview);
   bind("TapOKbtn", &UIManager::TapOKbtn);
+  scene_.Bind("TapMenuSkip", [this](const Arg&) {
+    skipPanel.Show();
+    ctx_.audio().SoundSE("SYSTEM", 0);
+  });
+  scene_.Bind("TapSkipNo", [this](const Arg&) {
+    skipPanel.Hide();
+    ctx_.audio().SoundSE("SYSTEM", 3);
+  });
+  // The panel's own buttons belong to the hints; until then it only closes.
+  scene_.Bind("TapHintCanselBtn", [this](const Arg&) {
+    hintPanel.Hide();
+    ctx_.audio().SoundSE("SYSTEM", 3);
+  });
 }
 
 void UIManager::Start() {

@@ -18,7 +18,7 @@ TEST(LineBreaking, FollowsEachLanguagesRules) {
       {"en", "Tap the arrow to look", 110, {"Tap the", "arrow to", "look"}},
       {"ko", "화살표를 눌러 오른쪽을 봐요", 80, {"화살표를 눌러", "오른쪽을 봐요"}},
       // No line starts with a full stop or a small kana.
-      {"ja", "ちょっとまって。", 40, {"ちょっ", "とまって。"}},
+      {"ja", "ちょっとまって。", 30, {"ちょっ", "とまっ", "て。"}},
       {"zh-Hans", "快躲起来！老板来了", 50, {"快躲起来！", "老板来了"}},
       {"en", "one\ntwo", 0, {"one", "two"}},
       // A word longer than the box stands alone rather than vanishing.
