@@ -14,7 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "hosts/headless/replayer.h"
 #include "engine/host_defaults.h"
 #include "engine/scene.h"
 #include "frame/ui_manager.h"
@@ -23,12 +22,12 @@
 #include "hosts/common/file_settings_store.h"
 #include "hosts/common/system_paths.h"
 #include "hosts/desktop/desktop_device.h"
+#include "hosts/headless/replayer.h"
 
 namespace fs = std::filesystem;
 
 namespace slip {
 namespace {
-
 
 fs::path DefaultAssets() {
   std::error_code ec;

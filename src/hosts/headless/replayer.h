@@ -388,5 +388,4 @@ class Replayer {
   bool paused_ = false;
 };
 
-
 }  // namespace slip
