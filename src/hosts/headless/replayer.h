@@ -110,7 +110,17 @@ class Replayer {
         throw ReplayFailure{"'" + arg(i) + "' is not a number"};
       }
     };
-    if (c == "store") {
+    if (c == "cannot") {
+      // The rest of the line must fail: a finger could not do it.
+      std::vector<std::string> rest(w.begin() + 1, w.end());
+      if (rest.empty()) throw ReplayFailure{"cannot what?"};
+      try {
+        Command(rest);
+      } catch (const ReplayFailure&) {
+        return;
+      }
+      throw ReplayFailure{"it could: " + line_.substr(line_.find(rest[0]))};
+    } else if (c == "store") {
       settings_.SetInt(arg(1), static_cast<std::int64_t>(number(2)));
     } else if (c == "boot" || c == "scene") {
       Start(c == "boot" ? "" : arg(1));
