@@ -1,8 +1,8 @@
 #include "core/resources.h"
 
+#include <toml++/toml.h>
 #include <cctype>
 #include <cstdio>
-#include <toml++/toml.h>
 
 #include "core/runtime.h"
 
@@ -18,8 +18,7 @@ int ResourcesManager::LanguageNoOf(std::string_view tag) {
     if (t.find("hant") != std::string::npos || t.find("-tw") != std::string::npos ||
         t.find("-hk") != std::string::npos || t.find("-mo") != std::string::npos)
       return 3;
-    if (t.find("hans") != std::string::npos || t.find("-cn") != std::string::npos ||
-        t.find("-sg") != std::string::npos)
+    if (t.find("hans") != std::string::npos || t.find("-cn") != std::string::npos || t.find("-sg") != std::string::npos)
       return 2;
   }
   return 1;  // English, and every language the game doesn't speak

@@ -13,16 +13,16 @@ namespace slip {
 namespace {
 
 constexpr double kEps = 1e-6;
-constexpr float kPressSink = 6;     // how far a pressed button sinks, in units
-constexpr float kDragStart = 10;    // how far a finger moves before a press becomes a drag
-constexpr float kFingerArea = 24;   // the dragged finger's trigger box
+constexpr float kPressSink = 6;    // how far a pressed button sinks, in units
+constexpr float kDragStart = 10;   // how far a finger moves before a press becomes a drag
+constexpr float kFingerArea = 24;  // the dragged finger's trigger box
 
 struct M23 {
   float a = 1, b = 0, c = 0, d = 1, e = 0, f = 0;
   Vec2 Apply(Vec2 p) const { return {a * p.x + c * p.y + e, b * p.x + d * p.y + f}; }
   M23 operator*(const M23& o) const {
-    return {a * o.a + c * o.b,     b * o.a + d * o.b,     a * o.c + c * o.d,
-            b * o.c + d * o.d,     a * o.e + c * o.f + e, b * o.e + d * o.f + f};
+    return {a * o.a + c * o.b, b * o.a + d * o.b,     a * o.c + c * o.d,
+            b * o.c + d * o.d, a * o.e + c * o.f + e, b * o.e + d * o.f + f};
   }
   std::optional<M23> Inverse() const {
     float det = a * d - b * c;
@@ -47,26 +47,36 @@ float Eased(Ease ease, float t) {
     return x -= 2.625f / d, n * x * x + 0.984375f;
   };
   switch (ease) {
-    case Ease::Linear: return t;
-    case Ease::OutQuint: return 1 - std::pow(1 - t, 5.0f);
-    case Ease::OutExpo: return t >= 1 ? 1 : 1 - std::pow(2.0f, -10 * t);
-    case Ease::OutQuad: return 1 - (1 - t) * (1 - t);
-    case Ease::InQuad: return t * t;
-    case Ease::InOutSine: return -(std::cos(std::numbers::pi_v<float> * t) - 1) / 2;
+    case Ease::Linear:
+      return t;
+    case Ease::OutQuint:
+      return 1 - std::pow(1 - t, 5.0f);
+    case Ease::OutExpo:
+      return t >= 1 ? 1 : 1 - std::pow(2.0f, -10 * t);
+    case Ease::OutQuad:
+      return 1 - (1 - t) * (1 - t);
+    case Ease::InQuad:
+      return t * t;
+    case Ease::InOutSine:
+      return -(std::cos(std::numbers::pi_v<float> * t) - 1) / 2;
     case Ease::OutBack: {
       const float c1 = 1.70158f, c3 = c1 + 1;
       return 1 + c3 * std::pow(t - 1, 3.0f) + c1 * std::pow(t - 1, 2.0f);
     }
-    case Ease::InBounce: return 1 - outBounce(1 - t);
-    case Ease::OutBounce: return outBounce(t);
+    case Ease::InBounce:
+      return 1 - outBounce(1 - t);
+    case Ease::OutBounce:
+      return outBounce(t);
   }
   return t;
 }
 
 std::string Arg::Show() const {
   switch (kind) {
-    case Kind::None: return "";
-    case Kind::Word: return word;
+    case Kind::None:
+      return "";
+    case Kind::Word:
+      return word;
     case Kind::Number: {
       std::ostringstream s;
       s << number;
@@ -168,12 +178,10 @@ bool Object::Valid() const {
   return d && d->At(id_) != nullptr;
 }
 
-bool Object::Same(const Object& o) const {
-  return !scene_.owner_before(o.scene_) && !o.scene_.owner_before(scene_);
-}
+bool Object::Same(const Object& o) const { return !scene_.owner_before(o.scene_) && !o.scene_.owner_before(scene_); }
 
-#define SLIP_NODE_OR(ret)   \
-  auto d = scene_.lock();   \
+#define SLIP_NODE_OR(ret)             \
+  auto d = scene_.lock();             \
   Node* n = d ? d->At(id_) : nullptr; \
   if (!n) return ret
 
@@ -241,8 +249,8 @@ Object& Object::SetOpacity(float a) {
 }
 
 namespace {
-Object& AddTween(Object& o, const std::weak_ptr<SceneData>& w, int id, Prop prop, Vec2 to,
-                 Seconds time, Ease ease, bool pingpong = false) {
+Object& AddTween(Object& o, const std::weak_ptr<SceneData>& w, int id, Prop prop, Vec2 to, Seconds time, Ease ease,
+                 bool pingpong = false) {
   auto d = w.lock();
   if (!d || !d->At(id)) return o;
   d->AddTween(Tween{id, prop, {}, to, std::max(time.count(), 0.0), 0, ease, false, pingpong});
@@ -583,12 +591,24 @@ void Scene::RunTweens(double dt) {
     if (!t.started) {
       t.started = true;
       switch (t.prop) {
-        case Prop::Pos: t.from = n->pos; break;
-        case Prop::X: t.from = {n->pos.x, 0}; break;
-        case Prop::Y: t.from = {0, n->pos.y}; break;
-        case Prop::Scale: t.from = n->scale; break;
-        case Prop::Rotation: t.from = {n->rotation, 0}; break;
-        case Prop::Opacity: t.from = {n->opacity, 0}; break;
+        case Prop::Pos:
+          t.from = n->pos;
+          break;
+        case Prop::X:
+          t.from = {n->pos.x, 0};
+          break;
+        case Prop::Y:
+          t.from = {0, n->pos.y};
+          break;
+        case Prop::Scale:
+          t.from = n->scale;
+          break;
+        case Prop::Rotation:
+          t.from = {n->rotation, 0};
+          break;
+        case Prop::Opacity:
+          t.from = {n->opacity, 0};
+          break;
       }
     }
     t.t += dt;
@@ -596,12 +616,24 @@ void Scene::RunTweens(double dt) {
     float e = Eased(t.ease, p);
     Vec2 v{t.from.x + (t.to.x - t.from.x) * e, t.from.y + (t.to.y - t.from.y) * e};
     switch (t.prop) {
-      case Prop::Pos: n->pos = v; break;
-      case Prop::X: n->pos.x = v.x; break;
-      case Prop::Y: n->pos.y = v.y; break;
-      case Prop::Scale: n->scale = v; break;
-      case Prop::Rotation: n->rotation = v.x; break;
-      case Prop::Opacity: n->opacity = std::clamp(v.x, 0.0f, 1.0f); break;
+      case Prop::Pos:
+        n->pos = v;
+        break;
+      case Prop::X:
+        n->pos.x = v.x;
+        break;
+      case Prop::Y:
+        n->pos.y = v.y;
+        break;
+      case Prop::Scale:
+        n->scale = v;
+        break;
+      case Prop::Rotation:
+        n->rotation = v.x;
+        break;
+      case Prop::Opacity:
+        n->opacity = std::clamp(v.x, 0.0f, 1.0f);
+        break;
     }
     if (p >= 1 && t.pingpong) {
       std::swap(t.from, t.to);
@@ -631,8 +663,7 @@ int Scene::HitTestId(Vec2 p, int skip) const {
     int id = *it;
     if (id == skip) continue;
     const Node& n = data_->nodes[id];
-    bool takes = !n.a.tap.empty() || n.a.swallow || drags_.count(id) || !n.a.shows.empty() ||
-                 !n.a.hides.empty();
+    bool takes = !n.a.tap.empty() || n.a.swallow || drags_.count(id) || !n.a.shows.empty() || !n.a.hides.empty();
     if (!takes || !n.tappable || !data_->ShownInTree(id)) continue;
     if (n.a.fullscreen) return id;
     auto box = data_->HitBox(id);
@@ -713,7 +744,9 @@ void Scene::Pointer(const PointerEvent& e) {
       }
       break;
     }
-    case PointerKind::Cancel: CancelPointer(); break;
+    case PointerKind::Cancel:
+      CancelPointer();
+      break;
   }
 }
 
@@ -790,9 +823,7 @@ std::vector<std::string> Scene::LinesOf(const Object& o) const {
   if (!n || !n->a.isText) return {};
   const TextStyle& st = n->a.style;
   std::string font = fontFor_ ? fontFor_(st.font) : st.font;
-  auto measure = [&](std::string_view s) {
-    return measure_ ? measure_(font, st.size, s) : EstimateWidth(s, st.size);
-  };
+  auto measure = [&](std::string_view s) { return measure_ ? measure_(font, st.size, s) : EstimateWidth(s, st.size); };
   return BreakLines(n->a.text, st.box.x, measure, breakRules_);
 }
 
@@ -823,7 +854,8 @@ DrawList Scene::Draw() {
       } else {
         Vec2 a = m.Apply({-n.a.rectSize.x / 2, n.a.rectSize.y / 2});
         Vec2 b = m.Apply({n.a.rectSize.x / 2, -n.a.rectSize.y / 2});
-        item.rect = {std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y), n.a.fill, alpha};
+        item.rect = {std::min(a.x, b.x),   std::min(a.y, b.y), std::fabs(b.x - a.x),
+                     std::fabs(b.y - a.y), n.a.fill,           alpha};
       }
       list.items.push_back(std::move(item));
     }
@@ -876,8 +908,7 @@ DrawList Scene::Draw() {
 std::vector<std::string> Scene::PicturesInUse() const {
   std::vector<std::string> out;
   for (const Node& n : data_->nodes)
-    if (!n.removed && !n.a.picture.empty() &&
-        std::find(out.begin(), out.end(), n.a.picture) == out.end())
+    if (!n.removed && !n.a.picture.empty() && std::find(out.begin(), out.end(), n.a.picture) == out.end())
       out.push_back(n.a.picture);
   return out;
 }

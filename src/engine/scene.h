@@ -31,9 +31,7 @@ struct Arg {
   enum class Kind { None, Word, Number } kind = Kind::None;
   std::string word;
   double number = 0;
-  bool operator==(const Arg& o) const {
-    return kind == o.kind && word == o.word && number == o.number;
-  }
+  bool operator==(const Arg& o) const { return kind == o.kind && word == o.word && number == o.number; }
   std::string Show() const;  // as the replay tool writes it
 };
 

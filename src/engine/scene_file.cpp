@@ -1,8 +1,8 @@
 #include "engine/scene_file.h"
 
+#include <toml++/toml.h>
 #include <set>
 #include <sstream>
-#include <toml++/toml.h>
 
 namespace slip {
 
@@ -88,10 +88,10 @@ class Reader {
 
   void Add(const toml::node& e, const Object& defaultParent) {
     static const std::set<std::string, std::less<>> known = {
-        "name", "art",    "figure", "text",    "say",     "rect",  "fill",    "font",  "size",   "color",
-        "outline", "outline_width", "box", "align", "at", "scale", "flip", "rotation", "opacity", "hidden",
-        "tap",  "arg",    "hit",    "hit_at",  "drop",    "area",  "area_at", "shows", "hides",  "in",
-        "swallow", "button", "anchor", "untappable"};
+        "name",    "art",           "figure", "text",      "say",  "rect",  "fill",    "font",     "size",    "color",
+        "outline", "outline_width", "box",    "align",     "at",   "scale", "flip",    "rotation", "opacity", "hidden",
+        "tap",     "arg",           "hit",    "hit_at",    "drop", "area",  "area_at", "shows",    "hides",   "in",
+        "swallow", "button",        "anchor", "untappable"};
     const toml::table* t = e.as_table();
     if (!t) Fail(&e, "each object is a { ... } table");
     for (auto& [k, v] : *t)
@@ -208,7 +208,8 @@ class Reader {
 
   void CheckNames() const {
     for (auto& [n, line] : pendingNames_)
-      if (!names_.count(n)) throw Failure{file_ + ":" + std::to_string(line) + ": no object '" + n + "' to show or hide"};
+      if (!names_.count(n))
+        throw Failure{file_ + ":" + std::to_string(line) + ": no object '" + n + "' to show or hide"};
   }
 
   void SetFile(std::string f) { file_ = std::move(f); }
@@ -233,8 +234,7 @@ toml::table Parse(const std::string& text, const std::string& file) {
 
 }  // namespace
 
-std::optional<SceneInfo> LoadSceneFile(Scene& scene, std::string_view name, const SceneEnv& env,
-                                       std::string& error) {
+std::optional<SceneInfo> LoadSceneFile(Scene& scene, std::string_view name, const SceneEnv& env, std::string& error) {
   std::string file = "assets/scenes/" + std::string(name) + ".toml";
   auto text = env.read("scenes/" + std::string(name) + ".toml");
   if (!text) {
@@ -243,7 +243,8 @@ std::optional<SceneInfo> LoadSceneFile(Scene& scene, std::string_view name, cons
   }
   try {
     toml::table t = Parse(*text, file);
-    static const std::set<std::string, std::less<>> known = {"script", "backdrop", "items", "objects", "frame", "music"};
+    static const std::set<std::string, std::less<>> known = {"script",  "backdrop", "items",
+                                                             "objects", "frame",    "music"};
     Reader r(scene, env, file);
     for (auto& [k, v] : t)
       if (!known.count(k.str())) r.Fail(&v, "unknown key '" + std::string(k.str()) + "'");

@@ -29,8 +29,7 @@ struct SceneInfo {
 };
 
 // Builds the scene's objects. On failure `error` says which file, which line and what.
-std::optional<SceneInfo> LoadSceneFile(Scene& scene, std::string_view name, const SceneEnv& env,
-                                       std::string& error);
+std::optional<SceneInfo> LoadSceneFile(Scene& scene, std::string_view name, const SceneEnv& env, std::string& error);
 
 // Checks that every handler that an object names is bound; the first one that is not, as an
 // error naming the scene and the object.

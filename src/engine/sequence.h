@@ -19,9 +19,7 @@ class Sequence {
     double wait = 0;       // the wait it is suspended on, in seconds
     bool waiting = false;  // suspended on a wait (rather than finished)
     std::exception_ptr error;
-    Sequence get_return_object() {
-      return Sequence(co::coroutine_handle<promise_type>::from_promise(*this));
-    }
+    Sequence get_return_object() { return Sequence(co::coroutine_handle<promise_type>::from_promise(*this)); }
     co::suspend_never initial_suspend() noexcept { return {}; }
     co::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}

@@ -55,7 +55,8 @@ bool Ideographic(char32_t c) {
 // May not begin a line.
 bool NoStart(char32_t c) {
   static const std::u32string s =
-      U"、。，．,.・：；:;？！?!ー―‐〜～）)」』】〕〉》〙〗］]｝}’”ゝゞヽヾぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶㇰㇱㇲㇳㇴㇵㇶㇷㇸㇹㇺㇻㇼㇽㇾㇿ々…‥%％";
+      U"、。，．,.・：；:;？！?!ー―‐〜～）)」』】〕〉》〙〗］]｝}"
+      U"’”ゝゞヽヾぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶㇰㇱㇲㇳㇴㇵㇶㇷㇸㇹㇺㇻㇼㇽㇾㇿ々…‥%％";
   return s.find(c) != std::u32string::npos;
 }
 

@@ -456,7 +456,8 @@ void TutorialManager::NavigationFix(int no) {
       navi.MoveTo({t.x - 360, t.y}, Seconds(1));
       return;
     }
-    default: break;
+    default:
+      break;
   }
   NaviPosFix(naviPos_, naviScale_, naviLogPos_);
 }

@@ -14,7 +14,7 @@
 namespace slip {
 
 struct HostServices {
-  Renderer* renderer = nullptr;  // may be null: then nothing is drawn or measured for real
+  Renderer* renderer = nullptr;      // may be null: then nothing is drawn or measured for real
   PictureRelay* pictures = nullptr;  // the renderer's source of pictures, attached by the game
   SettingsStore* settings = nullptr;
   AudioOut* audio = nullptr;

@@ -89,12 +89,12 @@ class StageScript : public Behaviour, public IStageManager {
 
   // The boss's walk past, the hero's run-off, and the clear.
   struct Passing {
-    Vec2 to;                        // where the boss leaves
+    Vec2 to;  // where the boss leaves
     Seconds walk = Seconds(3);
     Seconds wait = Seconds(3);
-    Object pose;                    // the hero's pose during the walk, traded for buka2
-    std::optional<Vec2> runTo;      // where buka2 runs off to, if he runs
-    std::function<void()> during;   // what else happens as the boss walks
+    Object pose;                   // the hero's pose during the walk, traded for buka2
+    std::optional<Vec2> runTo;     // where buka2 runs off to, if he runs
+    std::function<void()> during;  // what else happens as the boss walks
   };
   Sequence BossAway(Passing p, std::function<void()> clear);
   // The boss's walk up to the hero and the catch.
@@ -156,13 +156,12 @@ using StageFactory = std::function<std::unique_ptr<StageScript>(Scene&, GameCont
 void RegisterStage(const std::string& name, StageFactory f);
 const std::map<std::string, StageFactory>& StageFactories();
 
-#define SLIP_STAGE(Class)                                                                           \
-  namespace {                                                                                       \
-  const bool registered##Class = (::slip::RegisterStage(#Class,                                     \
-                                                         [](::slip::Scene& s, ::slip::GameContext& c) { \
-                                                           return std::make_unique<Class>(s, c);    \
-                                                         }),                                        \
-                                  true);                                                            \
+#define SLIP_STAGE(Class)                                                                                             \
+  namespace {                                                                                                         \
+  const bool registered##Class =                                                                                      \
+      (::slip::RegisterStage(#Class,                                                                                  \
+                             [](::slip::Scene& s, ::slip::GameContext& c) { return std::make_unique<Class>(s, c); }), \
+       true);                                                                                                         \
   }
 
 }  // namespace slip

@@ -49,8 +49,8 @@ class Stage2Manager final : public FormAStage {
   Object item1 = scene.Find("Item1");
   bool tutorial3_Start = false;
   bool tutorial4_Start = false;
-  Object bibs = Find("bibs");    // lying by the track
-  Object buka4 = Find("buka4");  // seated on the bench
+  Object bibs = Find("bibs");      // lying by the track
+  Object buka4 = Find("buka4");    // seated on the bench
   Object buka51 = Find("buka51");  // in a bib, one of the team
   Object boss2 = Find("boss2");
 };

@@ -73,7 +73,7 @@ class Stage3Manager final : public FormAStage {
   Object boss3 = Find("boss3");    // down in the pit
   Object boss15 = Find("boss15");  // the leap as the ground gives
   Object hole1 = Find("hole1");
-  Object hole2 = Find("hole2");    // covered by the sheet
+  Object hole2 = Find("hole2");  // covered by the sheet
   Object sheet = Find("sheet");
   Object shovel = Find("shovel");
   Object book = Find("book");

@@ -71,10 +71,12 @@ class Stage4Manager final : public FormAStage {
                    ota3.Show();
                    ota4.Show();
                  }};
-    Play(BossAway(walk, [this] { Clear(1, Jingle::ClearA, [this] {
-                    ctx.rt.SetInt(keys::kPicNew, 1);
-                    ctx.rt.SetInt(keys::kItemNew, 1);
-                  }); }));
+    Play(BossAway(walk, [this] {
+      Clear(1, Jingle::ClearA, [this] {
+        ctx.rt.SetInt(keys::kPicNew, 1);
+        ctx.rt.SetInt(keys::kItemNew, 1);
+      });
+    }));
     Sound(Se::Place);
   }
 

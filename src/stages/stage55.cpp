@@ -54,9 +54,9 @@ class Stage55Manager final : public FormBStage {
     Out(4, 2);
   }
 
-  Object buka1 = Find("buka1");        // caught beside the student
-  Object buka2cl = Find("buka2cl");    // posing for the photo
-  Object buka2go2 = Find("buka2go2");  // face to face with the yankees
+  Object buka1 = Find("buka1");                                 // caught beside the student
+  Object buka2cl = Find("buka2cl");                             // posing for the photo
+  Object buka2go2 = Find("buka2go2");                           // face to face with the yankees
   Object yangAB1 = Find("yangAB1"), yangAB2 = Find("yangAB2");  // calm, angered
   Object ota1 = Find("ota1"), ota2 = Find("ota2");              // with and without the camera
 };

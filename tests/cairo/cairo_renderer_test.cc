@@ -57,9 +57,7 @@ DrawItem Picture(std::string name, Affine m) {
 
 class CairoRendererTest : public ::testing::Test {
  protected:
-  CairoRendererTest() : renderer(pictures, "", FontsOnly()) {
-    pictures.svgs["quadrants"] = kQuadrants;
-  }
+  CairoRendererTest() : renderer(pictures, "", FontsOnly()) { pictures.svgs["quadrants"] = kQuadrants; }
   static CairoRenderer::Options FontsOnly() {
     CairoRenderer::Options options;
     options.fontsFolder = SLIPAWAY_TEST_FONTS;
@@ -80,8 +78,8 @@ TEST_F(CairoRendererTest, PutsAPicturesPixelsWhereItsTransformSays) {
     Rgba want;
   };
   const Probe probes[] = {
-      {41, 31, {255, 0, 0, 255}}, {49, 39, {255, 0, 0, 255}},        // red: [40,50) x [30,40)
-      {30, 20, {0, 0, 255, 255}}, {39, 29, {0, 0, 255, 255}},        // blue: [30,40) x [20,30)
+      {41, 31, {255, 0, 0, 255}},     {49, 39, {255, 0, 0, 255}},      // red: [40,50) x [30,40)
+      {30, 20, {0, 0, 255, 255}},     {39, 29, {0, 0, 255, 255}},      // blue: [30,40) x [20,30)
       {50, 35, {255, 255, 255, 255}}, {45, 40, {255, 255, 255, 255}},  // just past red
       {39, 35, {255, 255, 255, 255}}, {29, 25, {255, 255, 255, 255}},  // nothing drawn there
   };

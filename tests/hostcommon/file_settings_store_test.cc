@@ -21,9 +21,8 @@ namespace fs = std::filesystem;
 class SettingsFolder : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder = fs::temp_directory_path() /
-             ("slipaway-settings-" + std::to_string(::getpid()) + "-" +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    folder = fs::temp_directory_path() / ("slipaway-settings-" + std::to_string(::getpid()) + "-" +
+                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(folder);
     fs::create_directories(folder);
   }
@@ -41,17 +40,14 @@ class SettingsFolder : public ::testing::Test {
     s << in.rdbuf();
     return s.str();
   }
-  void Write(const std::string& name, std::string_view text) {
-    std::ofstream(folder / name, std::ios::binary) << text;
-  }
+  void Write(const std::string& name, std::string_view text) { std::ofstream(folder / name, std::ios::binary) << text; }
 
   fs::path folder;
   std::vector<std::string> errors;
 };
 
 TEST_F(SettingsFolder, ValuesSurviveReopening) {
-  const std::string odd = std::string("tab\there\nnew line \\n not escape \x01 \xe3\x81\x82 ") +
-                          '\0' + " after nul";
+  const std::string odd = std::string("tab\there\nnew line \\n not escape \x01 \xe3\x81\x82 ") + '\0' + " after nul";
   {
     auto store = Open();
     store.SetInt("int.max", INT64_MAX);

@@ -38,18 +38,23 @@ bool SetMatrix(cairo_t* cr, const Affine& m) {
 }
 
 // Pixels per picture unit along the transform's longer axis.
-float ScaleOf(const Affine& m) {
-  return std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d));
-}
+float ScaleOf(const Affine& m) { return std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d)); }
 
 std::string XmlEscape(std::string_view in) {
   std::string out;
   for (char ch : in) {
     switch (ch) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      default: out += ch;
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      default:
+        out += ch;
     }
   }
   return out;
@@ -97,8 +102,7 @@ struct CairoRenderer::Text {
     return desc;
   }
 
-  PangoLayout* Layout(PangoContext* context, std::string_view family, double size,
-                      std::string_view text) const {
+  PangoLayout* Layout(PangoContext* context, std::string_view family, double size, std::string_view text) const {
     PangoLayout* layout = pango_layout_new(context);
     PangoFontDescription* desc = Describe(family, size);
     pango_layout_set_font_description(layout, desc);
@@ -110,12 +114,10 @@ struct CairoRenderer::Text {
 };
 
 CairoRenderer::CairoRenderer(PictureSource& pictures, fs::path assets, Options options)
-    : pictures_(pictures), assets_(std::move(assets)), options_(std::move(options)),
-      text_(std::make_unique<Text>()) {
+    : pictures_(pictures), assets_(std::move(assets)), options_(std::move(options)), text_(std::make_unique<Text>()) {
   fs::path fonts = options_.fontsFolder.empty() ? assets_ / "fonts" : options_.fontsFolder;
-  fs::path cache = options_.cacheFolder.empty()
-                       ? fs::temp_directory_path() / "slipaway-fontconfig"
-                       : options_.cacheFolder;
+  fs::path cache =
+      options_.cacheFolder.empty() ? fs::temp_directory_path() / "slipaway-fontconfig" : options_.cacheFolder;
   std::error_code ec;
   fs::create_directories(cache, ec);
 
@@ -123,10 +125,9 @@ CairoRenderer::CairoRenderer(PictureSource& pictures, fs::path assets, Options o
   // so text looks the same on every machine and a missing glyph is never filled in.
   Text& t = *text_;
   t.config = FcConfigCreate();
-  std::string xml = "<?xml version=\"1.0\"?><fontconfig><cachedir>" + XmlEscape(cache.string()) +
-                    "</cachedir></fontconfig>";
-  if (!FcConfigParseAndLoadFromMemory(t.config, reinterpret_cast<const FcChar8*>(xml.c_str()),
-                                      FcTrue))
+  std::string xml =
+      "<?xml version=\"1.0\"?><fontconfig><cachedir>" + XmlEscape(cache.string()) + "</cachedir></fontconfig>";
+  if (!FcConfigParseAndLoadFromMemory(t.config, reinterpret_cast<const FcChar8*>(xml.c_str()), FcTrue))
     Error("fontconfig: cannot set the cache folder " + cache.string());
   if (!FcConfigAppFontAddDir(t.config, reinterpret_cast<const FcChar8*>(fonts.c_str())))
     Error("fonts: cannot read the folder " + fonts.string());
@@ -150,8 +151,7 @@ CairoRenderer::CairoRenderer(PictureSource& pictures, fs::path assets, Options o
     for (int i = 0; i < set->nfont; ++i) {
       FcChar8* family = nullptr;
       if (FcPatternGetString(set->fonts[i], FC_FAMILY, 0, &family) == FcResultMatch &&
-          std::find(t.families.begin(), t.families.end(),
-                    reinterpret_cast<const char*>(family)) == t.families.end())
+          std::find(t.families.begin(), t.families.end(), reinterpret_cast<const char*>(family)) == t.families.end())
         t.families.emplace_back(reinterpret_cast<const char*>(family));
     }
   }
@@ -195,16 +195,14 @@ const CairoRenderer::Raster* CairoRenderer::Find(const std::string& picture, flo
   if (byScale.empty()) {
     ++late_;
     // Rasterise at the screen's density so that smaller uses share this raster.
-    if (preparedPxPerUnit_ > 0 && pxPerUnit <= preparedPxPerUnit_ * kSharpSlack)
-      scale = preparedPxPerUnit_;
+    if (preparedPxPerUnit_ > 0 && pxPerUnit <= preparedPxPerUnit_ * kSharpSlack) scale = preparedPxPerUnit_;
   } else {
     ++sharpen_;
   }
   return Rasterise(picture, scale);
 }
 
-const CairoRenderer::Raster* CairoRenderer::Rasterise(const std::string& picture,
-                                                      float pxPerUnit) {
+const CairoRenderer::Raster* CairoRenderer::Rasterise(const std::string& picture, float pxPerUnit) {
   auto& byScale = rasters_[picture];
   auto failed = [&](std::string why) -> const Raster* {
     Error("picture " + picture + ": " + why);
@@ -218,8 +216,7 @@ const CairoRenderer::Raster* CairoRenderer::Rasterise(const std::string& picture
   if (!svg) return failed(error.empty() ? "no SVG" : error);
 
   GError* gerror = nullptr;
-  RsvgHandle* raw = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg->data()),
-                                              svg->size(), &gerror);
+  RsvgHandle* raw = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg->data()), svg->size(), &gerror);
   if (!raw) {
     std::string why = gerror ? gerror->message : "unknown error";
     g_clear_error(&gerror);
@@ -232,8 +229,7 @@ const CairoRenderer::Raster* CairoRenderer::Rasterise(const std::string& picture
   gboolean hasWidth = FALSE, hasHeight = FALSE, hasViewBox = FALSE;
   RsvgLength width{}, height{};
   RsvgRectangle box{};
-  rsvg_handle_get_intrinsic_dimensions(raw, &hasWidth, &width, &hasHeight, &height, &hasViewBox,
-                                       &box);
+  rsvg_handle_get_intrinsic_dimensions(raw, &hasWidth, &width, &hasHeight, &height, &hasViewBox, &box);
   if (!hasViewBox) {
     gdouble w = 0, h = 0;
     if (!rsvg_handle_get_intrinsic_size_in_pixels(raw, &w, &h))
@@ -395,14 +391,10 @@ bool CairoRenderer::HasGlyphs(std::string_view font, std::string_view text) {
   return true;
 }
 
-const std::uint8_t* CairoRenderer::Pixels() const {
-  return frame_ ? cairo_image_surface_get_data(frame_) : nullptr;
-}
+const std::uint8_t* CairoRenderer::Pixels() const { return frame_ ? cairo_image_surface_get_data(frame_) : nullptr; }
 int CairoRenderer::Stride() const { return frame_ ? cairo_image_surface_get_stride(frame_) : 0; }
 int CairoRenderer::WidthPx() const { return frame_ ? cairo_image_surface_get_width(frame_) : 0; }
-int CairoRenderer::HeightPx() const {
-  return frame_ ? cairo_image_surface_get_height(frame_) : 0;
-}
+int CairoRenderer::HeightPx() const { return frame_ ? cairo_image_surface_get_height(frame_) : 0; }
 
 bool CairoRenderer::WritePng(const std::string& path) const {
   return frame_ && cairo_surface_write_to_png(frame_, path.c_str()) == CAIRO_STATUS_SUCCESS;

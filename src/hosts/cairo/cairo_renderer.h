@@ -21,8 +21,8 @@ namespace slip {
 class CairoRenderer final : public Renderer {
  public:
   struct Options {
-    std::filesystem::path fontsFolder;  // empty: <assets>/fonts
-    std::filesystem::path cacheFolder;  // fontconfig's cache; empty: a temp folder
+    std::filesystem::path fontsFolder;              // empty: <assets>/fonts
+    std::filesystem::path cacheFolder;              // fontconfig's cache; empty: a temp folder
     std::function<void(std::string_view)> onError;  // also kept for TakeErrors()
   };
 

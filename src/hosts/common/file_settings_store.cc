@@ -57,9 +57,15 @@ std::optional<std::string> Unescape(std::string_view in) {
     }
     if (++i == in.size()) return std::nullopt;
     switch (in[i]) {
-      case '\\': out += '\\'; break;
-      case 't': out += '\t'; break;
-      case 'n': out += '\n'; break;
+      case '\\':
+        out += '\\';
+        break;
+      case 't':
+        out += '\t';
+        break;
+      case 'n':
+        out += '\n';
+        break;
       case 'x': {
         if (i + 2 >= in.size()) return std::nullopt;
         int hi = HexDigit(in[i + 1]);
@@ -69,7 +75,8 @@ std::optional<std::string> Unescape(std::string_view in) {
         i += 2;
         break;
       }
-      default: return std::nullopt;
+      default:
+        return std::nullopt;
     }
   }
   return out;
@@ -213,8 +220,7 @@ std::optional<Values> ParseSettings(std::string_view text) {
   return std::nullopt;  // no end line
 }
 
-FileSettingsStore::FileSettingsStore(std::filesystem::path folder, ErrorSink onError,
-                                     std::string name)
+FileSettingsStore::FileSettingsStore(std::filesystem::path folder, ErrorSink onError, std::string name)
     : folder_(std::move(folder)), name_(std::move(name)), onError_(std::move(onError)) {
   Load();
 }
@@ -236,8 +242,7 @@ void FileSettingsStore::Load() {
       fs::path aside = folder_ / (name_ + ".bad-" + std::to_string(n));
       if (fs::exists(aside, ec)) continue;
       fs::rename(bad, aside, ec);
-      Report(ec ? "settings file " + bad.string() + " is damaged and cannot be moved: " +
-                      ec.message()
+      Report(ec ? "settings file " + bad.string() + " is damaged and cannot be moved: " + ec.message()
                 : "settings file " + bad.string() + " is damaged; kept as " + aside.string());
       return;
     }
@@ -329,9 +334,7 @@ std::optional<std::string> FileSettingsStore::GetString(std::string_view key) co
 
 void FileSettingsStore::SetInt(std::string_view key, std::int64_t value) { Put(key, value); }
 void FileSettingsStore::SetFloat(std::string_view key, double value) { Put(key, value); }
-void FileSettingsStore::SetString(std::string_view key, std::string_view value) {
-  Put(key, std::string(value));
-}
+void FileSettingsStore::SetString(std::string_view key, std::string_view value) { Put(key, std::string(value)); }
 
 bool FileSettingsStore::Has(std::string_view key) const { return values_.contains(key); }
 

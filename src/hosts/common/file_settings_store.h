@@ -21,8 +21,7 @@ class FileSettingsStore final : public SettingsStore {
   // Keeps `<folder>/<name>` and, beside it, `<name>.prev`: the good file before the last
   // write. A file that cannot be read is moved aside to `<name>.bad-<n>` and the previous
   // good one is used. Failures to write go to `onError` and play goes on from memory.
-  FileSettingsStore(std::filesystem::path folder, ErrorSink onError,
-                    std::string name = "settings");
+  FileSettingsStore(std::filesystem::path folder, ErrorSink onError, std::string name = "settings");
 
   std::optional<std::int64_t> GetInt(std::string_view key) const override;
   std::optional<double> GetFloat(std::string_view key) const override;
@@ -61,7 +60,6 @@ class FileSettingsStore final : public SettingsStore {
 
 // The text of a settings file and back; Parse returns nullopt for a damaged or cut-off file.
 std::string SerializeSettings(const std::map<std::string, FileSettingsStore::Value, std::less<>>& values);
-std::optional<std::map<std::string, FileSettingsStore::Value, std::less<>>> ParseSettings(
-    std::string_view text);
+std::optional<std::map<std::string, FileSettingsStore::Value, std::less<>>> ParseSettings(std::string_view text);
 
 }  // namespace slip

@@ -87,8 +87,8 @@ Locale LocaleFromPosixName(std::string_view name) {
   if (mod == "cyrillic") script = "Cyrl";
   if (out.language == "zh") {
     // Chinese is told apart by its script; the places that write it traditionally.
-    bool traditional = out.country == "TW" || out.country == "HK" || out.country == "MO" ||
-                       mod == "hant" || Lower(territory) == "hant";
+    bool traditional = out.country == "TW" || out.country == "HK" || out.country == "MO" || mod == "hant" ||
+                       Lower(territory) == "hant";
     script = traditional ? "Hant" : "Hans";
   }
   if (!script.empty()) out.language += "-" + script;
@@ -113,9 +113,9 @@ Locale SystemLocale() {
 
 bool IsEuropeanCountry(std::string_view country) {
   static constexpr std::array<std::string_view, 30> kCountries = {
-      "AT", "BE", "BG", "HR", "CY", "CZ", "DK", "EE", "FI", "FR", "DE", "GR", "HU", "IE", "IT",
-      "LV", "LT", "LU", "MT", "NL", "PL", "PT", "RO", "SK", "SI", "ES", "SE",  // the EU
-      "IS", "LI", "NO",                                                        // the rest of the EEA
+      "AT", "BE", "BG", "HR", "CY", "CZ", "DK", "EE", "FI", "FR", "DE", "GR", "HU", "IE",
+      "IT", "LV", "LT", "LU", "MT", "NL", "PL", "PT", "RO", "SK", "SI", "ES", "SE",  // the EU
+      "IS", "LI", "NO",                                                              // the rest of the EEA
   };
   std::string code = Upper(country);
   return std::find(kCountries.begin(), kCountries.end(), code) != kCountries.end();

@@ -30,8 +30,8 @@ bool AnyInterfaceUp() {
   for (ifaddrs* i = list; i && !up; i = i->ifa_next) {
     if (!i->ifa_addr) continue;
     int family = i->ifa_addr->sa_family;
-    up = (family == AF_INET || family == AF_INET6) && (i->ifa_flags & IFF_UP) &&
-         (i->ifa_flags & IFF_RUNNING) && !(i->ifa_flags & IFF_LOOPBACK);
+    up = (family == AF_INET || family == AF_INET6) && (i->ifa_flags & IFF_UP) && (i->ifa_flags & IFF_RUNNING) &&
+         !(i->ifa_flags & IFF_LOOPBACK);
   }
   ::freeifaddrs(list);
   return up;
@@ -41,8 +41,7 @@ bool AnyInterfaceUp() {
 
 bool IsWebUrl(std::string_view url) {
   auto startsWith = [&](std::string_view prefix) {
-    return url.size() > prefix.size() &&
-           std::equal(prefix.begin(), prefix.end(), url.begin(), [](char a, char b) {
+    return url.size() > prefix.size() && std::equal(prefix.begin(), prefix.end(), url.begin(), [](char a, char b) {
              return a == std::tolower(static_cast<unsigned char>(b));
            });
   };
@@ -60,8 +59,7 @@ DesktopDevice::DesktopDevice(fs::path assets, std::string language)
 
 bool DesktopDevice::Online() const {
   auto now = std::chrono::steady_clock::now();
-  if (onlineCheckedAt_ == std::chrono::steady_clock::time_point{} ||
-      now - onlineCheckedAt_ >= kOnlineCheckEvery) {
+  if (onlineCheckedAt_ == std::chrono::steady_clock::time_point{} || now - onlineCheckedAt_ >= kOnlineCheckEvery) {
     online_ = AnyInterfaceUp();
     onlineCheckedAt_ = now;
   }

@@ -84,8 +84,7 @@ std::optional<int> ParseFlags(int argc, char** argv, Flags& flags) {
   app.add_option("--language", flags.language, "ja, en, zh-Hans, zh-Hant, ko or another tag")
       ->check(CLI::Validator(
           [](std::string& tag) {
-            return LooksLikeLanguageTag(tag) ? std::string()
-                                             : "'" + tag + "' is not a language tag like ja or zh-Hant";
+            return LooksLikeLanguageTag(tag) ? std::string() : "'" + tag + "' is not a language tag like ja or zh-Hant";
           },
           "TAG"));
   app.add_option("--data-dir", flags.dataDir, "where settings and progress are kept");
@@ -113,8 +112,7 @@ struct Press {
 
 class DesktopHost {
  public:
-  DesktopHost(SDL_Window* window, SDL_Renderer* sdl, Game& game)
-      : window_(window), sdl_(sdl), game_(game) {}
+  DesktopHost(SDL_Window* window, SDL_Renderer* sdl, Game& game) : window_(window), sdl_(sdl), game_(game) {}
   ~DesktopHost() {
     if (texture_) SDL_DestroyTexture(texture_);
   }
@@ -190,16 +188,29 @@ void DesktopHost::Handle(const SDL_Event& e) {
       break;
     case SDL_WINDOWEVENT:
       switch (e.window.event) {
-        case SDL_WINDOWEVENT_SIZE_CHANGED: Resize(); break;
-        case SDL_WINDOWEVENT_EXPOSED: exposed_ = true; break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          Resize();
+          break;
+        case SDL_WINDOWEVENT_EXPOSED:
+          exposed_ = true;
+          break;
         case SDL_WINDOWEVENT_MINIMIZED:
-        case SDL_WINDOWEVENT_HIDDEN: minimised_ = true; break;
+        case SDL_WINDOWEVENT_HIDDEN:
+          minimised_ = true;
+          break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
-        case SDL_WINDOWEVENT_SHOWN: minimised_ = false; break;
-        case SDL_WINDOWEVENT_FOCUS_LOST: focused_ = false; break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED: focused_ = true; break;
-        default: break;
+        case SDL_WINDOWEVENT_SHOWN:
+          minimised_ = false;
+          break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+          focused_ = false;
+          break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+          focused_ = true;
+          break;
+        default:
+          break;
       }
       SetPaused();
       break;
@@ -307,8 +318,7 @@ int Main(int argc, char** argv) {
   if (flags.assets.empty()) {
     auto found = FindAssets();
     if (!found) {
-      Log("cannot find the assets folder beside " + FolderOfExecutable().string() +
-          "; name it with --assets DIR");
+      Log("cannot find the assets folder beside " + FolderOfExecutable().string() + "; name it with --assets DIR");
       return 2;
     }
     flags.assets = *found;
@@ -323,9 +333,8 @@ int Main(int argc, char** argv) {
     Log(std::string("cannot open a window: ") + SDL_GetError());
     return 1;
   }
-  SDL_Window* window =
-      SDL_CreateWindow("Slipaway", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kStartWidth,
-                       kStartHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  SDL_Window* window = SDL_CreateWindow("Slipaway", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kStartWidth,
+                                        kStartHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   SDL_Renderer* sdl = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC) : nullptr;
   if (window && !sdl) sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   if (!sdl) {

@@ -10,8 +10,7 @@ namespace slip {
 
 SdlAudio::SdlAudio(std::filesystem::path assets, std::function<void(std::string_view)> log)
     : assets_(std::move(assets)), log_(std::move(log)) {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
-      Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
     if (log_) log_(std::string("no sound device (") + SDL_GetError() + "); playing silently");
     return;
   }
@@ -43,7 +42,8 @@ void SdlAudio::PlayMusic(std::string_view clip) {
     if (music_) Mix_FreeMusic(music_);
     music_ = Mix_LoadMUS(File(clip).c_str());
     musicClip_ = clip;
-    if (!music_ && log_) log_("music " + std::string(clip) + ": cannot play " + File(clip).string() + ": " + Mix_GetError());
+    if (!music_ && log_)
+      log_("music " + std::string(clip) + ": cannot play " + File(clip).string() + ": " + Mix_GetError());
   }
   if (music_) Mix_PlayMusic(music_, -1);
 }

@@ -43,13 +43,27 @@ class AttributionSink {
 class AnalyticsManager {
  public:
   void SetAction(AnalyticsSDKAdapter& adapter) { adapters_.push_back(&adapter); }
-  void DesignEvent(const std::string& n) { Each([&](auto* a) { a->DesignEvent(n); }); }
-  void StartEvent(const std::string& n) { Each([&](auto* a) { a->StartEvent(n); }); }
-  void FailedEvent(const std::string& n) { Each([&](auto* a) { a->FailedEvent(n); }); }
-  void CompleteEvent(const std::string& n) { Each([&](auto* a) { a->CompleteEvent(n); }); }
-  void StartEvent(int n) { Each([&](auto* a) { a->StartEvent(n); }); }
-  void FailedEvent(int n) { Each([&](auto* a) { a->FailedEvent(n); }); }
-  void CompleteEvent(int n) { Each([&](auto* a) { a->CompleteEvent(n); }); }
+  void DesignEvent(const std::string& n) {
+    Each([&](auto* a) { a->DesignEvent(n); });
+  }
+  void StartEvent(const std::string& n) {
+    Each([&](auto* a) { a->StartEvent(n); });
+  }
+  void FailedEvent(const std::string& n) {
+    Each([&](auto* a) { a->FailedEvent(n); });
+  }
+  void CompleteEvent(const std::string& n) {
+    Each([&](auto* a) { a->CompleteEvent(n); });
+  }
+  void StartEvent(int n) {
+    Each([&](auto* a) { a->StartEvent(n); });
+  }
+  void FailedEvent(int n) {
+    Each([&](auto* a) { a->FailedEvent(n); });
+  }
+  void CompleteEvent(int n) {
+    Each([&](auto* a) { a->CompleteEvent(n); });
+  }
   // Every adapter is asked; the last one bound answers.
   std::optional<std::string> GetRemoteConfigsValueAsString(const std::string& key,
                                                            const std::optional<std::string>& fallback = {});

@@ -1,0 +1,401 @@
+// The headless host: the real game on a simulated clock of 60 frames a second, driven by
+// commands, one a line. It acts only as a finger can: every tap and drag goes in as pointer
+// events through the game's own hit test.
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/host.h"
+#include "engine/host_defaults.h"
+#include "engine/pictures.h"
+#include "engine/scene.h"
+#include "frame/ui_manager.h"
+#include "game/game.h"
+#include "hosts/cairo/cairo_renderer.h"
+#include "hosts/desktop/desktop_device.h"
+
+namespace slip {
+
+inline constexpr double kReplayFrame = 1.0 / 60;
+
+class ReplayDevice final : public Device {
+ public:
+  ReplayDevice(std::filesystem::path assets, std::string language, std::string region, std::uint64_t seed)
+      : files_(std::move(assets), "en"), language_(std::move(language)), region_(std::move(region)), seed_(seed) {}
+  std::string Language() const override { return language_; }
+  std::string Region() const override { return region_; }
+  bool Online() const override { return online; }
+  void OpenUrl(std::string_view url) override { opened.emplace_back(url); }
+  std::uint64_t Seed() const override { return seed_; }
+  std::optional<std::string> ReadAsset(std::string_view path) const override { return files_.ReadAsset(path); }
+  bool AssetExists(std::string_view path) const override { return files_.AssetExists(path); }
+  std::vector<std::string> ListAssets(std::string_view folder) const override { return files_.ListAssets(folder); }
+
+  bool online = true;
+  std::vector<std::string> opened;
+
+ private:
+  DesktopDevice files_;
+  std::string language_, region_;
+  std::uint64_t seed_;
+};
+
+struct ReplayFailure {
+  std::string why;
+};
+
+inline std::string Num(float v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.2f", v);
+  std::string s = buf;
+  while (s.back() == '0') s.pop_back();
+  if (s.back() == '.') s.pop_back();
+  if (s == "-0") s = "0";
+  return s;
+}
+
+struct Failure {
+  std::string why;
+};
+
+class Replayer {
+ public:
+  Replayer(ReplayDevice& device, SettingsStore& settings, CairoRenderer* renderer, PictureRelay& pictures,
+           Screen screen, std::string language, std::ostream& out)
+      : out_(out),
+        device_(device),
+        settings_(settings),
+        renderer_(renderer),
+        pictures_(pictures),
+        screen_(screen),
+        language_(std::move(language)) {}
+
+  // Runs one command; prints its trace lines and then "ok" or "fail ...". False on fail.
+  bool Run(const std::string& line) {
+    line_ = line;
+    std::istringstream in(line);
+    std::vector<std::string> w;
+    for (std::string s; in >> s;) w.push_back(s);
+    if (w.empty()) return true;
+    try {
+      Command(w);
+      out_ << "ok" << std::endl;
+      return true;
+    } catch (const ReplayFailure& f) {
+      out_ << "fail " << f.why << std::endl;
+      return false;
+    }
+  }
+
+ private:
+  void Command(const std::vector<std::string>& w) {
+    const std::string& c = w[0];
+    auto arg = [&](size_t i) -> const std::string& {
+      if (i >= w.size()) throw ReplayFailure{c + " wants more words"};
+      return w[i];
+    };
+    auto number = [&](size_t i) {
+      try {
+        return std::stod(arg(i));
+      } catch (...) {
+        throw ReplayFailure{"'" + arg(i) + "' is not a number"};
+      }
+    };
+    if (c == "cannot") {
+      // The rest of the line must fail: a finger could not do it.
+      std::vector<std::string> rest(w.begin() + 1, w.end());
+      if (rest.empty()) throw ReplayFailure{"cannot what?"};
+      try {
+        Command(rest);
+      } catch (const ReplayFailure&) {
+        return;
+      }
+      throw ReplayFailure{"it could: " + line_.substr(line_.find(rest[0]))};
+    } else if (c == "store") {
+      settings_.SetInt(arg(1), static_cast<std::int64_t>(number(2)));
+    } else if (c == "boot" || c == "scene") {
+      Start(c == "boot" ? "" : arg(1));
+    } else if (c == "wait") {
+      Frames(static_cast<int>(std::lround(number(1) / kReplayFrame)));
+    } else if (c == "settle") {
+      Settle();
+    } else if (c == "tap") {
+      Tap(arg(1), w.size() > 2 ? std::optional<std::string>(w[2]) : std::nullopt);
+    } else if (c == "drag") {
+      Drag(arg(1), arg(2));
+    } else if (c == "pan") {
+      Pan(arg(1));
+    } else if (c == "actions") {
+      Actions();
+    } else if (c == "look") {
+      Object o = Need().Find(arg(1));
+      if (!o) throw ReplayFailure{"no object " + arg(1)};
+      Vec2 p = o.Pos();
+      std::string said = "object " + arg(1) + (o.Shown() ? " shown " : " hidden ") + Num(p.x) + " " + Num(p.y);
+      out_ << said << "\n";
+      printed_.push_back(said);
+    } else if (c == "press" || c == "move" || c == "release") {
+      PointerKind k = c == "press" ? PointerKind::Press : c == "move" ? PointerKind::Move : PointerKind::Release;
+      Need();
+      game_->Pointer({k, static_cast<float>(number(1)), static_cast<float>(number(2)), 0});
+      Frames(1);
+    } else if (c == "network") {
+      device_.online = arg(1) == "on";
+    } else if (c == "pause" || c == "resume") {
+      Need();
+      game_->Pause(c == "pause");
+      paused_ = c == "pause";
+    } else if (c == "expect" || c == "expect-not") {
+      std::string want = line_.substr(line_.find(c) + c.size() + 1);
+      bool seen = false;
+      for (auto& l : printed_) seen = seen || l.find(want) != std::string::npos;
+      if (c == "expect" && !seen) throw ReplayFailure{"no line says '" + want + "'"};
+      if (c == "expect-not" && seen) throw ReplayFailure{"a line says '" + want + "'"};
+      printed_.clear();
+    } else if (c == "shot") {
+      Shot(arg(1));
+    } else {
+      throw ReplayFailure{"unknown command " + c};
+    }
+  }
+
+  void Start(const std::string& scene) {
+    game_.reset();
+    HostServices hs;
+    hs.renderer = renderer_;
+    hs.pictures = &pictures_;
+    hs.settings = &settings_;
+    hs.audio = &audio_;
+    hs.device = &device_;
+    hs.trace = [this](std::string_view kind, std::string_view text) {
+      if (kind == "log") return;
+      char clock[32];
+      std::snprintf(clock, sizeof clock, "%.2f", clock_);
+      out_ << clock << " " << kind << " " << text << "\n";
+      printed_.push_back(std::string(kind) + " " + std::string(text));
+    };
+    GameOptions opt;
+    opt.language = language_;
+    opt.firstScene = scene;
+    game_ = std::make_unique<Game>(std::move(hs), std::move(opt));
+    game_->Resize(screen_);
+  }
+
+  Scene& Need() {
+    if (!game_) throw ReplayFailure{"the game has not started: boot or scene first"};
+    Scene* s = ActiveScene(*game_);
+    if (!s) throw ReplayFailure{"no scene is on screen"};
+    return *s;
+  }
+
+  void Frames(int n) {
+    if (!game_) throw ReplayFailure{"the game has not started: boot or scene first"};
+    for (int i = 0; i < n; ++i) {
+      clock_ += kReplayFrame;
+      game_->Step(paused_ ? 0 : kReplayFrame);
+    }
+    out_.flush();
+  }
+
+  // Whether something stands in the player's way.
+  bool Busy(Scene& s) {
+    auto shown = [&](const char* name) { return s.Find(name).ShownInTree(); };
+    if (shown("SceneLoadPanel") || shown("BlockPanel") || shown("fadePanel") || shown("FadePanel")) return true;
+    if (auto* ui = s.FindBehaviour<UIManager>()) {
+      if (ui->RightBtnTapped || ui->LeftBtnTapped) return true;
+      float x = s.Find("Background").Pos().x;
+      if (std::fabs(std::fabs(x) - 360) > 0.01f) return true;
+    }
+    return false;
+  }
+
+  bool Arrived(Scene& s) {
+    if (s.Find("DialogPanel").ShownInTree()) return true;
+    return s.Find("RetryBtn2").ShownInTree() || s.Find("RetryBtn3").ShownInTree();
+  }
+
+  void Settle() {
+    Scene* start = &Need();
+    std::string name = start->Name();
+    Frames(1);
+    for (int i = 0; i < 60 * 60; ++i) {
+      Scene& s = Need();
+      if (s.Name() != name || &s != start) return;
+      if (Arrived(s) || !Busy(s)) return;
+      Frames(1);
+    }
+    throw ReplayFailure{"still busy after 60 s"};
+  }
+
+  Vec2 ToPx(Vec2 u) { return Need().ToPixels(u); }
+
+  void Finger(PointerKind k, Vec2 units) {
+    Vec2 p = ToPx(units);
+    game_->Pointer({k, p.x, p.y, 0});
+  }
+
+  // The spots a finger can reach now; with `other`, as they would be in the other view.
+  std::vector<TapSpot> Spots(bool other) {
+    Scene& s = Need();
+    if (!other) return s.TapSpots();
+    Object bg = s.Find("Background");
+    Vec2 was = bg.Pos();
+    bg.SetX(was.x > 0 ? -360 : 360);
+    auto spots = s.TapSpots();
+    bg.SetPos(was);
+    // The arrows and panels don't move with the view: only what lies on the backdrop counts.
+    std::vector<TapSpot> out;
+    for (auto& sp : spots) {
+      for (Object p = sp.object.Parent(); p; p = p.Parent())
+        if (p == bg) {
+          out.push_back(sp);
+          break;
+        }
+    }
+    return out;
+  }
+
+  static bool Matches(const TapSpot& s, const std::string& h, const std::optional<std::string>& a) {
+    return s.handler == h && (!a || s.arg.Show() == *a || s.arg.word == *a);
+  }
+
+  void TapAt(Vec2 p) {
+    Finger(PointerKind::Press, p);
+    Frames(1);
+    Finger(PointerKind::Release, p);
+    Frames(1);
+  }
+
+  void Tap(const std::string& h, const std::optional<std::string>& a) {
+    for (auto& s : Spots(false))
+      if (Matches(s, h, a)) return TapAt(s.screen);
+    for (auto& s : Spots(true))
+      if (Matches(s, h, a)) {
+        PanOther();
+        for (auto& t : Spots(false))
+          if (Matches(t, h, a)) return TapAt(t.screen);
+      }
+    throw ReplayFailure{"nothing bound to " + h + (a ? " " + *a : "") + " can be tapped"};
+  }
+
+  void PanOther() {
+    Scene& s = Need();
+    bool right = s.Find("Background").Pos().x > 0;
+    const char* handler = right ? "TapRightBtn" : "TapLeftBtn";
+    for (auto& sp : s.TapSpots())
+      if (sp.handler == handler) {
+        TapAt(sp.screen);
+        Settle();
+        return;
+      }
+    throw ReplayFailure{std::string("the arrow (") + handler + ") cannot be tapped"};
+  }
+
+  void Pan(const std::string& side) {
+    if (side != "left" && side != "right") throw ReplayFailure{"pan left or pan right"};
+    Scene& s = Need();
+    bool showingLeft = s.Find("Background").Pos().x > 0;
+    if ((side == "left") == showingLeft) PanOther();
+    PanOther();
+  }
+
+  std::optional<Vec2> SlotOf(const std::string& item) {
+    Scene& s = Need();
+    auto* ui = s.FindBehaviour<UIManager>();
+    if (!ui) return std::nullopt;
+    for (int i = 1; i <= 5; ++i) {
+      auto* d = ui->Slot(i);
+      Object slot = s.Find("Item" + std::to_string(i));
+      if (d && d->myName == item && slot.ShownInTree()) {
+        auto box = s.ScreenBoxOf(slot);
+        if (box && s.HitTest(box->centre) == slot) return box->centre;
+      }
+    }
+    return std::nullopt;
+  }
+
+  std::optional<Vec2> TargetOf(const std::string& tag) {
+    Scene& s = Need();
+    for (Object t : s.DropTargets()) {
+      if (t.Tag() != tag) continue;
+      auto box = s.ScreenAreaOf(t);
+      if (box && std::fabs(box->centre.x) < 360 && std::fabs(box->centre.y) < s.ViewHeight() / 2) return box->centre;
+    }
+    return std::nullopt;
+  }
+
+  void Drag(const std::string& item, const std::string& tag) {
+    if (!SlotOf(item)) throw ReplayFailure{"no slot of the item bar holds " + item + " where a finger reaches it"};
+    auto to = TargetOf(tag);
+    if (!to) {
+      PanOther();
+      to = TargetOf(tag);
+      if (!to) throw ReplayFailure{"no target tagged " + tag + " is on screen in either view"};
+    }
+    auto from = SlotOf(item);
+    if (!from) throw ReplayFailure{"the slot of " + item + " cannot be reached"};
+    Finger(PointerKind::Press, *from);
+    Frames(1);
+    const int steps = 12;
+    for (int i = 1; i <= steps; ++i) {
+      float t = static_cast<float>(i) / steps;
+      Finger(PointerKind::Move, {from->x + (to->x - from->x) * t, from->y + (to->y - from->y) * t});
+      Frames(1);
+    }
+    Finger(PointerKind::Release, *to);
+    Frames(1);
+  }
+
+  void Actions() {
+    Scene& s = Need();
+    std::vector<std::string> lines;
+    auto add = [&](std::string l) {
+      if (std::find(lines.begin(), lines.end(), l) == lines.end()) lines.push_back(std::move(l));
+    };
+    for (bool other : {false, true})
+      for (auto& sp : Spots(other))
+        add("can tap " + sp.handler + (sp.arg.kind == Arg::Kind::None ? "" : " " + sp.arg.Show()));
+    if (auto* ui = s.FindBehaviour<UIManager>())
+      for (int i = 1; i <= 5; ++i)
+        if (auto* d = ui->Slot(i); d && d->myName && s.Find("Item" + std::to_string(i)).ShownInTree())
+          add("can drag " + *d->myName);
+    for (Object t : s.DropTargets()) add("can drop " + t.Tag());
+    for (auto& l : lines) {
+      out_ << l << "\n";
+      printed_.push_back(l);
+    }
+  }
+
+  void Shot(const std::string& file) {
+    Need();
+    if (!renderer_) throw ReplayFailure{"no renderer"};
+    Scene& s = Need();
+    renderer_->Draw(s.Draw());
+    if (!renderer_->WritePng(file)) throw ReplayFailure{"cannot write " + file};
+  }
+
+  std::ostream& out_;
+  ReplayDevice& device_;
+  SettingsStore& settings_;
+  CairoRenderer* renderer_;
+  PictureRelay& pictures_;
+  SilentAudio audio_;
+  Screen screen_;
+  std::string language_;
+  std::unique_ptr<Game> game_;
+  double clock_ = 0;
+  std::string line_;
+  std::vector<std::string> printed_;  // what was said since the last expectation
+  bool paused_ = false;
+};
+
+}  // namespace slip

@@ -1,0 +1,115 @@
+// Every text in every language: present, drawable with its language's font, and inside its box.
+#include <gtest/gtest.h>
+
+#include <toml++/toml.h>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "core/resources.h"
+#include "engine/scene_file.h"
+#include "hosts/cairo/cairo_renderer.h"
+
+namespace slip {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::optional<std::string> ReadFile(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+std::map<std::string, std::string> Texts(const std::string& lang, const std::string& file) {
+  std::map<std::string, std::string> out;
+  auto text = ReadFile(fs::path(SLIP_ASSETS) / "text" / lang / (file + ".toml"));
+  if (!text) return out;
+  for (auto& [k, v] : toml::parse(*text)) out[std::string(k.str())] = v.value<std::string>().value_or("");
+  return out;
+}
+
+class NoPictures final : public PictureSource {
+ public:
+  std::optional<std::string> Svg(std::string_view, std::string& e) override {
+    e = "none";
+    return std::nullopt;
+  }
+};
+
+TEST(Texts, EveryLanguageHasEveryKeyOfEveryOther) {
+  std::set<std::string> all;
+  for (int l = 0; l < ResourcesManager::kLanguages; ++l)
+    for (auto& [k, v] : Texts(ResourcesManager::FolderOf(l), "frame")) all.insert(k);
+  ASSERT_GT(all.size(), 20u);
+  for (int l = 0; l < ResourcesManager::kLanguages; ++l) {
+    auto t = Texts(ResourcesManager::FolderOf(l), "frame");
+    for (auto& k : all) EXPECT_TRUE(t.count(k) && !t[k].empty()) << ResourcesManager::FolderOf(l) << ": " << k;
+  }
+}
+
+TEST(Texts, EveryCharacterHasAGlyphInItsLanguagesFont) {
+  NoPictures none;
+  CairoRenderer r(none, SLIP_ASSETS);
+  for (int l = 0; l < ResourcesManager::kLanguages; ++l)
+    for (auto& [k, v] : Texts(ResourcesManager::FolderOf(l), "frame"))
+      EXPECT_TRUE(r.HasGlyphs(ResourcesManager::FontOf(l), v))
+          << ResourcesManager::FolderOf(l) << " " << k << ": " << v;
+  EXPECT_FALSE(r.HasGlyphs(ResourcesManager::FontOf(1), "\xF0\x9F\x98\x80"));  // an emoji is in no font
+}
+
+// Lays out the frame in each language with the real fonts and checks every text against its box.
+TEST(Texts, FitTheirBoxesInTheFrame) {
+  NoPictures none;
+  CairoRenderer r(none, SLIP_ASSETS);
+  for (int l = 0; l < ResourcesManager::kLanguages; ++l) {
+    auto texts = Texts(ResourcesManager::FolderOf(l), "frame");
+    // The longest texts that a box may show at run time.
+    std::string longest;
+    for (int k = 1; k <= 5; ++k) {
+      std::string t = texts["tutorial" + std::to_string(k)];
+      if (t.size() > longest.size()) longest = t;
+    }
+    Scene scene("Stage1");
+    scene.SetScreen({720, 1280, {}});
+    scene.SetLineBreakRules(ResourcesManager::FolderOf(l));
+    scene.SetFontFor([l](std::string_view f) { return f == "ui" ? ResourcesManager::FontOf(l) : std::string(f); });
+    scene.SetMeasure([&](std::string_view f, float s, std::string_view t) { return r.MeasureText(f, s, t); });
+    SceneEnv env;
+    env.read = [](std::string_view p) -> std::optional<std::string> {
+      if (p == "scenes/Stage1.toml") return std::string("script = \"Stage1Manager\"");
+      return ReadFile(fs::path(SLIP_ASSETS) / p);
+    };
+    env.bounds = [](std::string_view, std::string&) { return std::optional<Box>(Box{{0, 0}, {100, 100}}); };
+    env.text = [&](std::string_view k) -> std::optional<std::string> {
+      auto it = texts.find(std::string(k));
+      return it == texts.end() ? std::nullopt : std::optional<std::string>(it->second);
+    };
+    std::string error;
+    ASSERT_TRUE(LoadSceneFile(scene, "Stage1", env, error)) << error;
+    scene.Find("naviText").SetText(longest);
+    scene.Find("inStageNo").SetText(texts["stage_prefix"] + "100");
+    scene.Find("loadStageNo").SetText(texts["chain_loading"]);
+    std::vector<Object> stack{scene.Root()};
+    while (!stack.empty()) {
+      Object o = stack.back();
+      stack.pop_back();
+      for (auto& c : o.Children()) stack.push_back(c);
+      const auto* a = scene.AuthoringOf(o);
+      if (!a || !a->isText || a->style.box.x <= 0 || o.Text().empty()) continue;
+      auto lines = scene.LinesOf(o);
+      std::string font = ResourcesManager::FontOf(l);
+      if (a->style.font != "ui") font = a->style.font;
+      for (auto& line : lines)
+        EXPECT_LE(r.MeasureText(font, a->style.size, line), a->style.box.x + 0.5f)
+            << ResourcesManager::FolderOf(l) << " " << o.Name() << ": " << line;
+      EXPECT_LE(lines.size() * a->style.size * 1.28f, a->style.box.y + 0.5f)
+          << ResourcesManager::FolderOf(l) << " " << o.Name() << " needs " << lines.size() << " lines: " << o.Text();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace slip
