@@ -22,6 +22,7 @@
 #include "game/game.h"
 #include "hosts/cairo/cairo_renderer.h"
 #include "hosts/desktop/desktop_device.h"
+#include "hosts/headless/reach.h"
 
 namespace slip {
 
@@ -206,23 +207,6 @@ class Replayer {
     out_.flush();
   }
 
-  // Whether something stands in the player's way.
-  bool Busy(Scene& s) {
-    auto shown = [&](const char* name) { return s.Find(name).ShownInTree(); };
-    if (shown("SceneLoadPanel") || shown("BlockPanel") || shown("fadePanel") || shown("FadePanel")) return true;
-    if (auto* ui = s.FindBehaviour<UIManager>()) {
-      if (ui->RightBtnTapped || ui->LeftBtnTapped) return true;
-      float x = s.Find("Background").Pos().x;
-      if (std::fabs(std::fabs(x) - 360) > 0.01f) return true;
-    }
-    return false;
-  }
-
-  bool Arrived(Scene& s) {
-    if (s.Find("DialogPanel").ShownInTree()) return true;
-    return s.Find("RetryBtn2").ShownInTree() || s.Find("RetryBtn3").ShownInTree();
-  }
-
   void Settle() {
     Scene* start = &Need();
     std::string name = start->Name();
@@ -230,8 +214,7 @@ class Replayer {
     for (int i = 0; i < 60 * 60; ++i) {
       Scene& s = Need();
       if (s.Name() != name || &s != start) return;
-      bool growing = s.Find("DialogPanel").ShownInTree() && s.Find("Dialog").Scale().x < 0.999f;
-      if (!growing && (Arrived(s) || !Busy(s))) return;
+      if (reach::Settled(s)) return;
       Frames(1);
     }
     throw ReplayFailure{"still busy after 60 s"};
@@ -244,30 +227,7 @@ class Replayer {
     game_->Pointer({k, p.x, p.y, 0});
   }
 
-  // The spots a finger can reach now; with `other`, as they would be in the other view.
-  std::vector<TapSpot> Spots(bool other) {
-    Scene& s = Need();
-    if (!other) return s.TapSpots();
-    Object bg = s.Find("Background");
-    Vec2 was = bg.Pos();
-    bg.SetX(was.x > 0 ? -360 : 360);
-    auto spots = s.TapSpots();
-    bg.SetPos(was);
-    // The arrows and panels don't move with the view: only what lies on the backdrop counts.
-    std::vector<TapSpot> out;
-    for (auto& sp : spots) {
-      for (Object p = sp.object.Parent(); p; p = p.Parent())
-        if (p == bg) {
-          out.push_back(sp);
-          break;
-        }
-    }
-    return out;
-  }
-
-  static bool Matches(const TapSpot& s, const std::string& h, const std::optional<std::string>& a) {
-    return s.handler == h && (!a || s.arg.Show() == *a || s.arg.word == *a);
-  }
+  std::vector<TapSpot> Spots(bool other) { return reach::Spots(Need(), other); }
 
   void TapAt(Vec2 p) {
     Finger(PointerKind::Press, p);
@@ -278,61 +238,34 @@ class Replayer {
 
   void Tap(const std::string& h, const std::optional<std::string>& a) {
     for (auto& s : Spots(false))
-      if (Matches(s, h, a)) return TapAt(s.screen);
+      if (reach::Matches(s, h, a)) return TapAt(s.screen);
     for (auto& s : Spots(true))
-      if (Matches(s, h, a)) {
+      if (reach::Matches(s, h, a)) {
         PanOther();
         for (auto& t : Spots(false))
-          if (Matches(t, h, a)) return TapAt(t.screen);
+          if (reach::Matches(t, h, a)) return TapAt(t.screen);
       }
     throw ReplayFailure{"nothing bound to " + h + (a ? " " + *a : "") + " can be tapped"};
   }
 
   void PanOther() {
     Scene& s = Need();
-    bool right = s.Find("Background").Pos().x > 0;
-    const char* handler = right ? "TapRightBtn" : "TapLeftBtn";
-    for (auto& sp : s.TapSpots())
-      if (sp.handler == handler) {
-        TapAt(sp.screen);
-        Settle();
-        return;
-      }
-    throw ReplayFailure{std::string("the arrow (") + handler + ") cannot be tapped"};
+    auto arrow = reach::OtherViewArrow(s);
+    if (!arrow)
+      throw ReplayFailure{std::string("the arrow (") + (reach::ShowingLeft(s) ? "TapRightBtn" : "TapLeftBtn") +
+                          ") cannot be tapped"};
+    TapAt(*arrow);
+    Settle();
   }
 
   void Pan(const std::string& side) {
     if (side != "left" && side != "right") throw ReplayFailure{"pan left or pan right"};
-    Scene& s = Need();
-    bool showingLeft = s.Find("Background").Pos().x > 0;
-    if ((side == "left") == showingLeft) PanOther();
+    if ((side == "left") == reach::ShowingLeft(Need())) PanOther();
     PanOther();
   }
 
-  std::optional<Vec2> SlotOf(const std::string& item) {
-    Scene& s = Need();
-    auto* ui = s.FindBehaviour<UIManager>();
-    if (!ui) return std::nullopt;
-    for (int i = 1; i <= 5; ++i) {
-      auto* d = ui->Slot(i);
-      Object slot = s.Find("Item" + std::to_string(i));
-      if (d && d->myName == item && slot.ShownInTree()) {
-        auto box = s.ScreenBoxOf(slot);
-        if (box && s.HitTest(box->centre) == slot) return box->centre;
-      }
-    }
-    return std::nullopt;
-  }
-
-  std::optional<Vec2> TargetOf(const std::string& tag) {
-    Scene& s = Need();
-    for (Object t : s.DropTargets()) {
-      if (t.Tag() != tag) continue;
-      auto box = s.ScreenAreaOf(t);
-      if (box && std::fabs(box->centre.x) < 360 && std::fabs(box->centre.y) < s.ViewHeight() / 2) return box->centre;
-    }
-    return std::nullopt;
-  }
+  std::optional<Vec2> SlotOf(const std::string& item) { return reach::SlotOf(Need(), item); }
+  std::optional<Vec2> TargetOf(const std::string& tag) { return reach::TargetOf(Need(), tag); }
 
   void Drag(const std::string& item, const std::string& tag) {
     if (!SlotOf(item)) throw ReplayFailure{"no slot of the item bar holds " + item + " where a finger reaches it"};

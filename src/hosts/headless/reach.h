@@ -1,0 +1,101 @@
+// What a finger can reach on the screen now, for the tools that act as a player does (the
+// replay tool, the browser test's queries). Everything is read through the game's own hit
+// test; nothing here calls a handler.
+#pragma once
+
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/scene.h"
+#include "frame/ui_manager.h"
+
+namespace slip::reach {
+
+// Whether something stands in the player's way: a loading panel, a block, a fade, a view move.
+inline bool Busy(Scene& s) {
+  auto shown = [&](const char* name) { return s.Find(name).ShownInTree(); };
+  if (shown("SceneLoadPanel") || shown("BlockPanel") || shown("fadePanel") || shown("FadePanel")) return true;
+  if (auto* ui = s.FindBehaviour<UIManager>()) {
+    if (ui->RightBtnTapped || ui->LeftBtnTapped) return true;
+    float x = s.Find("Background").Pos().x;
+    if (std::fabs(std::fabs(x) - 360) > 0.01f) return true;
+  }
+  return false;
+}
+
+// Whether the player has something to answer: the item dialog or a result panel.
+inline bool Arrived(Scene& s) {
+  if (s.Find("DialogPanel").ShownInTree()) return true;
+  return s.Find("RetryBtn2").ShownInTree() || s.Find("RetryBtn3").ShownInTree();
+}
+
+// Whether a settling player would act now: nothing in the way, or something to answer.
+inline bool Settled(Scene& s) {
+  bool growing = s.Find("DialogPanel").ShownInTree() && s.Find("Dialog").Scale().x < 0.999f;
+  return !growing && (Arrived(s) || !Busy(s));
+}
+
+// The spots a finger can reach now; with `other`, as they would be in the other view.
+inline std::vector<TapSpot> Spots(Scene& s, bool other) {
+  if (!other) return s.TapSpots();
+  Object bg = s.Find("Background");
+  Vec2 was = bg.Pos();
+  bg.SetX(was.x > 0 ? -360 : 360);
+  auto spots = s.TapSpots();
+  bg.SetPos(was);
+  // The arrows and panels don't move with the view: only what lies on the backdrop counts.
+  std::vector<TapSpot> out;
+  for (auto& sp : spots) {
+    for (Object p = sp.object.Parent(); p; p = p.Parent())
+      if (p == bg) {
+        out.push_back(sp);
+        break;
+      }
+  }
+  return out;
+}
+
+inline bool Matches(const TapSpot& s, const std::string& handler, const std::optional<std::string>& arg) {
+  return s.handler == handler && (!arg || s.arg.Show() == *arg || s.arg.word == *arg);
+}
+
+// The arrow that shows the other view, if a finger can tap it.
+inline std::optional<Vec2> OtherViewArrow(Scene& s) {
+  bool right = s.Find("Background").Pos().x > 0;
+  const char* handler = right ? "TapRightBtn" : "TapLeftBtn";
+  for (auto& sp : s.TapSpots())
+    if (sp.handler == handler) return sp.screen;
+  return std::nullopt;
+}
+
+// Whether the left view is the one showing.
+inline bool ShowingLeft(Scene& s) { return s.Find("Background").Pos().x > 0; }
+
+// The centre of the item bar's slot that holds `item`, where it is topmost.
+inline std::optional<Vec2> SlotOf(Scene& s, const std::string& item) {
+  auto* ui = s.FindBehaviour<UIManager>();
+  if (!ui) return std::nullopt;
+  for (int i = 1; i <= 5; ++i) {
+    auto* d = ui->Slot(i);
+    Object slot = s.Find("Item" + std::to_string(i));
+    if (d && d->myName == item && slot.ShownInTree()) {
+      auto box = s.ScreenBoxOf(slot);
+      if (box && s.HitTest(box->centre) == slot) return box->centre;
+    }
+  }
+  return std::nullopt;
+}
+
+// The centre of a shown drop target tagged `tag`, if it lies on the screen.
+inline std::optional<Vec2> TargetOf(Scene& s, const std::string& tag) {
+  for (Object t : s.DropTargets()) {
+    if (t.Tag() != tag) continue;
+    auto box = s.ScreenAreaOf(t);
+    if (box && std::fabs(box->centre.x) < 360 && std::fabs(box->centre.y) < s.ViewHeight() / 2) return box->centre;
+  }
+  return std::nullopt;
+}
+
+}  // namespace slip::reach
