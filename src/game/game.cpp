@@ -48,6 +48,7 @@ class Game::Impl {
         ctx{rt, hub},
         art_(MakeArt([this](std::string_view p) { return rt.device.ReadAsset(p); }, artError_)),
         pictures([this](std::string_view p) { return rt.device.ReadAsset(p); }, art_.expand, art_.figure) {
+    if (opt_.screen) screen_ = *opt_.screen;
     if (hs_.pictures) hs_.pictures->Attach(&pictures);
     if (!artError_.empty()) rt.Error(artError_);
     rt.resources = &resources;

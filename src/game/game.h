@@ -27,6 +27,7 @@ struct HostServices {
 struct GameOptions {
   std::string language;    // empty: the device's
   std::string firstScene;  // empty: boot as a player does
+  std::optional<Screen> screen;  // the screen at start, so the first scene is laid out and prepared for it
   bool development = false;
 };
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cmath>
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +13,25 @@
 #include "frame/ui_manager.h"
 
 namespace slip::reach {
+
+// A number as the replay tool writes it: at most two decimals, no trailing zeros.
+inline std::string Num(float v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.2f", v);
+  std::string s = buf;
+  while (s.back() == '0') s.pop_back();
+  if (s.back() == '.') s.pop_back();
+  if (s == "-0") s = "0";
+  return s;
+}
+
+// "object NAME shown|hidden X Y": its own flag and local position; nullopt if there is none.
+inline std::optional<std::string> Look(Scene& s, const std::string& name) {
+  Object o = s.Find(name);
+  if (!o) return std::nullopt;
+  Vec2 p = o.Pos();
+  return "object " + name + (o.Shown() ? " shown " : " hidden ") + Num(p.x) + " " + Num(p.y);
+}
 
 // Whether something stands in the player's way: a loading panel, a block, a fade, a view move.
 inline bool Busy(Scene& s) {

@@ -54,16 +54,6 @@ struct ReplayFailure {
   std::string why;
 };
 
-inline std::string Num(float v) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%.2f", v);
-  std::string s = buf;
-  while (s.back() == '0') s.pop_back();
-  if (s.back() == '.') s.pop_back();
-  if (s == "-0") s = "0";
-  return s;
-}
-
 struct Failure {
   std::string why;
 };
@@ -138,12 +128,10 @@ class Replayer {
     } else if (c == "actions") {
       Actions();
     } else if (c == "look") {
-      Object o = Need().Find(arg(1));
-      if (!o) throw ReplayFailure{"no object " + arg(1)};
-      Vec2 p = o.Pos();
-      std::string said = "object " + arg(1) + (o.Shown() ? " shown " : " hidden ") + Num(p.x) + " " + Num(p.y);
-      out_ << said << "\n";
-      printed_.push_back(said);
+      auto said = reach::Look(Need(), arg(1));
+      if (!said) throw ReplayFailure{"no object " + arg(1)};
+      out_ << *said << "\n";
+      printed_.push_back(*said);
     } else if (c == "press" || c == "move" || c == "release") {
       PointerKind k = c == "press" ? PointerKind::Press : c == "move" ? PointerKind::Move : PointerKind::Release;
       Need();
