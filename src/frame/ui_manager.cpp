@@ -64,11 +64,6 @@ void UIManager::Bind() {
     skipPanel.Hide();
     ctx_.audio().SoundSE("SYSTEM", 3);
   });
-  // The panel's own buttons belong to the hints; until then it only closes.
-  scene_.Bind("TapHintCanselBtn", [this](const Arg&) {
-    hintPanel.Hide();
-    ctx_.audio().SoundSE("SYSTEM", 3);
-  });
 }
 
 void UIManager::Start() {

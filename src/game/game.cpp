@@ -7,9 +7,11 @@
 #include "engine/host_defaults.h"
 #include "engine/pictures.h"
 #include "engine/scene_file.h"
+#include "frame/hint_manager.h"
 #include "frame/ui_manager.h"
 #include "game/art_link.h"
 #include "services/hub.h"
+#include "shell/shell_script.h"
 #include "stages/skeleton.h"
 
 namespace slip {
@@ -92,16 +94,20 @@ class Game::Impl {
       next->AddBehaviour(std::move(ui));
       next->AddBehaviour(std::make_unique<StageNoManager>(*next, ctx));
       next->AddBehaviour(std::make_unique<TutorialManager>(*next, ctx));
+      next->AddBehaviour(std::make_unique<HintManager>(*next, ctx));
       for (auto& item : info->items) uiPtr->PutInBar(item);
     }
     if (!info->script.empty()) {
       auto& f = StageFactories();
-      auto it = f.find(info->script);
-      if (it == f.end()) {
+      auto& shell = ShellFactories();
+      if (auto it = f.find(info->script); it != f.end()) {
+        next->AddBehaviour(it->second(*next, ctx));
+      } else if (auto sh = shell.find(info->script); sh != shell.end()) {
+        next->AddBehaviour(sh->second(*next, ctx));
+      } else {
         rt.Error("scene " + name + " names the script " + info->script + ", which the game does not have");
         return;
       }
-      next->AddBehaviour(it->second(*next, ctx));
     }
     if (auto unbound = UnboundHandler(*next)) rt.Error(*unbound);
     scene_.reset();  // the old scene's sequences and handles end here
