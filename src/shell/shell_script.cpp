@@ -23,8 +23,6 @@ void ShellScript::SetText(Object o, std::string_view key) {
   o.SetFont(ctx.resources().Font());
 }
 
-void ShellScript::OpenLinkOf(std::string_view key) { OpenLink(ctx.rt, ctx.resources().Text(key)); }
-
 bool IsWebLink(std::string_view url) {
   auto starts = [&](std::string_view p) {
     if (url.size() <= p.size()) return false;
@@ -74,5 +72,46 @@ std::map<std::string, ShellFactory>& Registry() {
 
 void RegisterShell(const std::string& name, ShellFactory f) { Registry()[name] = std::move(f); }
 const std::map<std::string, ShellFactory>& ShellFactories() { return Registry(); }
+
+}  // namespace slip
+
+namespace slip {
+
+Object Clone(Scene& scene, const Object& pattern, const std::string& name, const Object& parent) {
+  Object o = scene.Create(name, parent);
+  if (const auto* a = scene.AuthoringOf(pattern)) scene.Author(o, *a);
+  o.SetPos(pattern.Pos()).SetScale(pattern.Scale()).SetRotation(pattern.Rotation()).SetOpacity(pattern.Opacity());
+  o.SetShown(pattern.Shown());
+  const std::string base = pattern.Name();
+  for (const Object& c : pattern.Children()) {
+    std::string n = c.Name();
+    if (n.rfind(base, 0) == 0) n = name + n.substr(base.size());
+    Clone(scene, c, n, o);
+  }
+  return o;
+}
+
+}  // namespace slip
+
+#include <toml++/toml.h>
+
+namespace slip {
+
+std::string LinkOf(Runtime& rt, std::string_view which) {
+  auto text = rt.device.ReadAsset("links.toml");
+  if (!text) {
+    rt.Error("missing assets/links.toml");
+    return "";
+  }
+  try {
+    toml::table t = toml::parse(*text, std::string("assets/links.toml"));
+    if (auto s = t[which].template value<std::string>()) return *s;
+  } catch (const toml::parse_error& e) {
+    rt.Error("assets/links.toml: " + std::string(e.description()));
+    return "";
+  }
+  rt.Error("assets/links.toml has no link '" + std::string(which) + "'");
+  return "";
+}
 
 }  // namespace slip

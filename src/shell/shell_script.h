@@ -33,8 +33,6 @@ class ShellScript : public Behaviour {
   void Play(Sequence s) { scene.Start(std::move(s)); }
   // A text of the player's language, in that language's font.
   void SetText(Object o, std::string_view key);
-  // Opens one of the links kept in the assets' texts by its key.
-  void OpenLinkOf(std::string_view key);
 
   Scene& scene;
   GameContext& ctx;
@@ -61,4 +59,15 @@ const std::map<std::string, ShellFactory>& ShellFactories();
        true);                                                                                                         \
   }
 
+}  // namespace slip
+
+namespace slip {
+// A copy of `pattern` and everything in it, under `parent`. The copies' names put `name` in
+// place of the pattern's name where theirs begin with it ("StageBtnNo" becomes "Stage12BtnNo").
+Object Clone(Scene& scene, const Object& pattern, const std::string& name, const Object& parent);
+}  // namespace slip
+
+namespace slip {
+// One of the addresses kept in assets/links.toml ("home", "follow", "policy", "store").
+std::string LinkOf(Runtime& rt, std::string_view which);
 }  // namespace slip
