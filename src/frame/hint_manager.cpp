@@ -84,8 +84,8 @@ void HintManager::Update() {
 void HintManager::Localize() {
   languageNo = ctx_.resources().languageNo;
   hintFrameText.SetText(ctx_.resources().Text("hint_title"));
-  hintIndex.SetText(ctx_.resources().Text("hint_index"));
-  answerIndex.SetText(ctx_.resources().Text("answer_index"));
+  hintIndex.SetText(ctx_.resources().Text("hint_heading"));
+  answerIndex.SetText(ctx_.resources().Text("answer_heading"));
 }
 
 void HintManager::SetUp() {
