@@ -48,9 +48,10 @@ class Game::Impl {
         audio(rt),
         hub(rt),
         ctx{rt, hub},
-        art_(MakeArt([this](std::string_view p) { return rt.device.ReadAsset(p); })),
+        art_(MakeArt([this](std::string_view p) { return rt.device.ReadAsset(p); }, artError_)),
         pictures([this](std::string_view p) { return rt.device.ReadAsset(p); }, art_.expand, art_.figure) {
     if (hs_.pictures) hs_.pictures->Attach(&pictures);
+    if (!artError_.empty()) rt.Error(artError_);
     rt.resources = &resources;
     rt.audio = &audio;
     rt.development = opt_.development;
@@ -137,6 +138,7 @@ class Game::Impl {
   AudioManager audio;
   ServiceHub hub;
   GameContext ctx;
+  std::string artError_;
   ArtFunctions art_;
   PictureLibrary pictures;
   std::unique_ptr<Scene> scene_;
