@@ -64,6 +64,7 @@ HintManager::HintManager(Scene& scene, GameContext& ctx) : scene_(scene), ctx_(c
   errorText = scene.Find("errorText");
   hintText = scene.Find("hintText");
   answerText = scene.Find("answerText");
+  answerLock = scene.Find("AnswerLock");
   auto bind = [this](const char* name, void (HintManager::*f)()) {
     scene_.Bind(name, [this, f](const Arg&) { (this->*f)(); });
   };
@@ -101,8 +102,9 @@ void HintManager::SetUp() {
     hintIndex.Hide();
     hintLog.Hide();
     viewAnswerBtn.SetTappable(true).SetOpacity(1);
+    answerLock.Hide();
   } else {
-    viewAnswerBtn.SetTappable(false).SetOpacity(0.45f);
+    viewAnswerBtn.SetTappable(false).SetOpacity(0.5f);
   }
   if (place_.hintField && ctx_.rt.GetInt(keys::ViewHint(thisStageNo)) == 1) ReturnReward(1);
   if (ctx_.rt.GetInt(place_.answerKey) == 1) ReturnReward(2);
@@ -129,6 +131,7 @@ void HintManager::ReturnReward(int returnNo) {
     hintLog.Show();
     hintText.SetText(*text);
     viewAnswerBtn.SetTappable(true).SetOpacity(1);
+    answerLock.Hide();
     SendAnalytics();
     ctx_.rt.SetInt(keys::ViewHint(thisStageNo), 1);
   } else {

@@ -37,7 +37,7 @@ class HintManager final : public Behaviour {
   void OpenCantLoad();
 
   Object hintPanel, viewHintBtn, viewAnswerBtn, hintLog, answerLog, hintFrameText, hintIndex, answerIndex;
-  Object errorPanel, errorText, hintText, answerText;
+  Object errorPanel, errorText, hintText, answerText, answerLock;
   int thisStageNo = 0;
   int languageNo = 1;
   std::string sceneName;
