@@ -1,9 +1,9 @@
 #include "art/rig.h"
 
+#include <toml++/toml.h>
 #include <algorithm>
 #include <cstdio>
 #include <sstream>
-#include <toml++/toml.h>
 
 namespace slip::art {
 
@@ -83,7 +83,10 @@ std::string Mouth(const std::string& kind) {
   if (kind == "grin")
     return Path("M-12 22h40q-2 24 -20 24t-20 -24z", "#8c2f39", 4) + Flat("M-2 40q10 -9 20 0q-10 7 -20 0z", "#f08a8a");
   if (kind == "gasp") return Ellipse(8, 36, 11, 14, "#8c2f39", 4);
-  if (kind == "teeth") return "<rect x=\"-12\" y=\"26\" width=\"40\" height=\"16\" rx=\"6\" fill=\"#fff\" stroke=\"#2b2233\" stroke-width=\"4\"/>" + Path("M1 27v14M15 27v14", "none", 2.5);
+  if (kind == "teeth")
+    return "<rect x=\"-12\" y=\"26\" width=\"40\" height=\"16\" rx=\"6\" fill=\"#fff\" stroke=\"#2b2233\" "
+           "stroke-width=\"4\"/>" +
+           Path("M1 27v14M15 27v14", "none", 2.5);
   if (kind == "whistle") return Ellipse(14, 32, 5, 6, "#8c2f39", 3.5);
   if (kind == "wobble") return Path("M-6 34q5 -6 10 0t10 0t10 0", "none", 4);
   if (kind == "frown") return Path("M-3 36q11 -9 22 0", "none", 4);
@@ -95,7 +98,8 @@ Point Add(Point a, Point b) { return {a.x + b.x, a.y + b.y}; }
 bool ReadPoint(const toml::node* n, Point& p) {
   const toml::array* a = n ? n->as_array() : nullptr;
   if (!a || a->size() != 2) return false;
-  p = {static_cast<float>((*a)[0].value<double>().value_or(0)), static_cast<float>((*a)[1].value<double>().value_or(0))};
+  p = {static_cast<float>((*a)[0].value<double>().value_or(0)),
+       static_cast<float>((*a)[1].value<double>().value_or(0))};
   return true;
 }
 
@@ -140,7 +144,8 @@ std::optional<Rig> Rig::Load(const std::vector<std::string>& texts, std::string&
           pose.nearHand = (*p)["near_hand"].value_or(std::string());
           if (!ReadJoint(*p, "arm_far", pose.armFar) || !ReadJoint(*p, "arm_near", pose.armNear) ||
               !ReadJoint(*p, "leg_far", pose.legFar) || !ReadJoint(*p, "leg_near", pose.legNear)) {
-            error = "pose '" + std::string(name.str()) + "' needs arm_far, arm_near, leg_far and leg_near as [[x, y], [x, y]]";
+            error = "pose '" + std::string(name.str()) +
+                    "' needs arm_far, arm_near, leg_far and leg_near as [[x, y], [x, y]]";
             return std::nullopt;
           }
           rig.poses_[std::string(name.str())] = pose;
@@ -158,13 +163,19 @@ std::optional<Rig> Rig::Load(const std::vector<std::string>& texts, std::string&
           if (!e) continue;
           Extra x;
           std::string on = (*e)["on"].value_or(std::string("head"));
-          if (on == "head") x.on = Extra::On::Head;
-          else if (on == "chest") x.on = Extra::On::Chest;
-          else if (on == "hand-far") x.on = Extra::On::HandFar;
-          else if (on == "hand-near") x.on = Extra::On::HandNear;
-          else if (on == "body") x.on = Extra::On::Body;
+          if (on == "head")
+            x.on = Extra::On::Head;
+          else if (on == "chest")
+            x.on = Extra::On::Chest;
+          else if (on == "hand-far")
+            x.on = Extra::On::HandFar;
+          else if (on == "hand-near")
+            x.on = Extra::On::HandNear;
+          else if (on == "body")
+            x.on = Extra::On::Body;
           else {
-            error = "extra '" + std::string(name.str()) + "' is on head, chest, hand-far, hand-near or body, not '" + on + "'";
+            error = "extra '" + std::string(name.str()) + "' is on head, chest, hand-far, hand-near or body, not '" +
+                    on + "'";
             return std::nullopt;
           }
           x.svg = (*e)["svg"].value_or(std::string());
@@ -238,7 +249,7 @@ std::optional<std::string> Rig::Figure(std::string_view spec, std::string& error
     return s;
   };
 
-  auto leg = [&](const Point (&j)[2], float x) {
+  auto leg = [&](const Point(&j)[2], float x) {
     Point hip{x, hy - 4};
     Point foot = Add(hip, j[1]);
     float angle = std::clamp(-j[1].x * 0.7f, -25.0f, 70.0f);
@@ -246,7 +257,7 @@ std::optional<std::string> Rig::Figure(std::string_view spec, std::string& error
            Group("translate(" + F(foot.x) + " " + F(foot.y + 6) + ") rotate(" + F(angle) + ")",
                  Path("M-15 8q-3 -17 13 -17q26 2 27 17z", "#3a2f3f", 5));
   };
-  auto arm = [&](const Point (&j)[2], float x, bool far, Extra::On hand) {
+  auto arm = [&](const Point(&j)[2], float x, bool far, Extra::On hand) {
     Point shoulder{x, -72};
     Point h = Add(shoulder, j[1]);
     std::string finger = p.finger && far ? Limb(h, Add(h, {10, -3}), Add(h, {22, -6}), c.skin, 6) : "";
@@ -268,23 +279,23 @@ std::optional<std::string> Rig::Figure(std::string_view spec, std::string& error
                F(-w * 0.7f) + " -84z",
            kInk, 0.12f) +
       Group("translate(2 -86)", c.chest + extrasOn(Extra::On::Chest, false));
-  std::string head = Ellipse(-56, 10, 10, 13, c.skin) + Path("M-58 -4q0 -56 58 -56t58 56q2 60 -56 60t-60 -60z", c.skin, 5) +
-                     Flat("M-54 4q4 46 48 49q-36 -14 -40 -52z", kInk, 0.09f) + c.under +
-                     (c.under.empty() ? Ellipse(-28, 22, 9, 5, "#f08a8a", 0, 0.45f) + Ellipse(43, 22, 7, 5, "#f08a8a", 0, 0.45f)
-                                      : "") +
-                     c.front + Eyes(face->second.eyes) + Mouth(face->second.mouth) + c.over +
-                     extrasOn(Extra::On::Head, false);
-  std::string upper =
-      Group("translate(0 " + F(hy) + ") rotate(" + F(p.lean) + ")",
-            arm(p.armFar, w * 0.66f, true, Extra::On::HandFar) + body +
-                Group("translate(4 -136) rotate(" + F(p.tilt) + ")", head) + arm(p.armNear, -w * 0.72f, false, Extra::On::HandNear));
+  std::string head =
+      Ellipse(-56, 10, 10, 13, c.skin) + Path("M-58 -4q0 -56 58 -56t58 56q2 60 -56 60t-60 -60z", c.skin, 5) +
+      Flat("M-54 4q4 46 48 49q-36 -14 -40 -52z", kInk, 0.09f) + c.under +
+      (c.under.empty() ? Ellipse(-28, 22, 9, 5, "#f08a8a", 0, 0.45f) + Ellipse(43, 22, 7, 5, "#f08a8a", 0, 0.45f)
+                       : "") +
+      c.front + Eyes(face->second.eyes) + Mouth(face->second.mouth) + c.over + extrasOn(Extra::On::Head, false);
+  std::string upper = Group("translate(0 " + F(hy) + ") rotate(" + F(p.lean) + ")",
+                            arm(p.armFar, w * 0.66f, true, Extra::On::HandFar) + body +
+                                Group("translate(4 -136) rotate(" + F(p.tilt) + ")", head) +
+                                arm(p.armNear, -w * 0.72f, false, Extra::On::HandNear));
   std::string figure = (shadow ? Ellipse(0, 0, w + 34, 11, kInk, 0, 0.14f) : "") + extrasOn(Extra::On::Body, true) +
                        leg(p.legFar, w * 0.42f) + leg(p.legNear, -w * 0.42f) + upper + extrasOn(Extra::On::Body, false);
   // The rig draws with the feet at 0; the figure's origin is its middle.
   const float half = 165, side = 140;
   return "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"" + F(-side) + " " + F(-half) + " " + F(2 * side) + " " +
-         F(2 * half) + "\" width=\"" + F(2 * side) + "\" height=\"" + F(2 * half) + "\"><g transform=\"translate(0 150)\">" +
-         figure + "</g></svg>";
+         F(2 * half) + "\" width=\"" + F(2 * side) + "\" height=\"" + F(2 * half) +
+         "\"><g transform=\"translate(0 150)\">" + figure + "</g></svg>";
 }
 
 std::vector<std::string> Rig::CharacterNames() const {

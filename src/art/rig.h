@@ -19,7 +19,7 @@ struct Pose {
   float lean = 0, tilt = 0, drop = 0;
   // Elbow and hand from the shoulder, knee and foot from the hip: the far arm and leg first.
   Point armFar[2], armNear[2], legFar[2], legNear[2];
-  bool finger = false;  // the far hand points
+  bool finger = false;            // the far hand points
   std::string farHand, nearHand;  // drawn over a hand; SKIN stands for the character's skin
 };
 

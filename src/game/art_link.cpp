@@ -32,7 +32,8 @@ ArtFunctions MakeArt(std::function<std::optional<std::string>(std::string_view p
     return rig->Figure(spec, e);
   };
   f.expand = [rig, read](std::string_view svg, std::string& e) {
-    return art::Expand(svg, "", [&](std::string_view p) { return read("art/" + std::string(p)); }, rig.get(), e);
+    return art::Expand(
+        svg, "", [&](std::string_view p) { return read("art/" + std::string(p)); }, rig.get(), e);
   };
   return f;
 }

@@ -49,8 +49,10 @@ TEST(Rig, DrawsEveryCharacterInEveryPoseAndFaceAsWellFormedSvg) {
 
 TEST(Rig, NamesTheWordItDoesNotKnow) {
   Rig rig = TheRig();
-  for (auto [spec, word] : {std::pair{"hero dance calm", "pose 'dance'"}, {"gorila stand calm", "character 'gorila'"},
-                            {"hero stand glum", "face 'glum'"}, {"hero stand calm hat", "extra 'hat'"}}) {
+  for (auto [spec, word] : {std::pair{"hero dance calm", "pose 'dance'"},
+                            {"gorila stand calm", "character 'gorila'"},
+                            {"hero stand glum", "face 'glum'"},
+                            {"hero stand calm hat", "extra 'hat'"}}) {
     std::string error;
     EXPECT_FALSE(rig.Figure(spec, error));
     EXPECT_NE(error.find(word), std::string::npos) << error;

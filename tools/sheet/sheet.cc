@@ -76,7 +76,10 @@ int Main(int argc, char** argv) {
 
   PictureLibrary library(
       read,
-      [&](std::string_view svg, std::string& e) { return art::Expand(svg, "", [&](std::string_view p) { return read("art/" + std::string(p)); }, rig ? &*rig : nullptr, e); },
+      [&](std::string_view svg, std::string& e) {
+        return art::Expand(
+            svg, "", [&](std::string_view p) { return read("art/" + std::string(p)); }, rig ? &*rig : nullptr, e);
+      },
       [&](std::string_view spec, std::string& e) -> std::optional<std::string> {
         if (!rig) return std::nullopt;
         return rig->Figure(spec, e);
