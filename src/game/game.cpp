@@ -11,6 +11,7 @@
 #include "frame/ui_manager.h"
 #include "game/art_link.h"
 #include "services/hub.h"
+#include "shell/components.h"
 #include "shell/shell_script.h"
 #include "stages/skeleton.h"
 
@@ -110,6 +111,7 @@ class Game::Impl {
         return;
       }
     }
+    next->AddBehaviour(std::make_unique<ConnectionTest>(*next, ctx));
     if (auto unbound = UnboundHandler(*next)) rt.Error(*unbound);
     scene_.reset();  // the old scene's sequences and handles end here
     if (rt.renderer) {
