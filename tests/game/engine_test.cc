@@ -71,6 +71,21 @@ TEST(Sequences, RunToTheFirstWaitAtOnceAndCarryRemaindersOver) {
   }
 }
 
+TEST(Sequences, MayStartOthersWhileTheyRun) {
+  // Starting sequences from inside one grows the scene's list under it.
+  Scene s("Test");
+  std::vector<double> at;
+  auto starter = [&]() -> Sequence {
+    co_await Wait(Seconds(0.1));
+    for (int i = 0; i < 40; ++i) s.Start(Ticks(at, s, 1, 0.2));
+    co_await Wait(Seconds(0.1));
+    at.push_back(-1);
+  };
+  s.Start(starter());
+  RunFor(s, 1);
+  EXPECT_EQ(at.size(), 41u);
+}
+
 TEST(Sequences, DieWithTheirScene) {
   std::vector<double> at;
   {
