@@ -40,8 +40,7 @@ void LoadScreen(Scene& scene, Object loadingText, double dotIncrementTime) {
   scene.Start(Dots(loadingText, dotIncrementTime));
 }
 
-RequestReview::RequestReview(Scene& scene, GameContext& ctx, Object dialog)
-    : scene_(scene), ctx_(ctx), dialog_(dialog) {
+RequestReview::RequestReview(Scene& scene, GameContext& ctx, Object dialog) : ctx_(ctx), dialog_(dialog) {
   scene.Bind("TapYesBtn", [this](const Arg&) {
     OpenLink(ctx_.rt, LinkOf(ctx_.rt, "store"));
     dialog_.Hide();
@@ -58,7 +57,7 @@ void RequestReview::OpenReview() {
   ctx_.hub.adsManager.HideMRec();
 }
 
-ConnectionTest::ConnectionTest(Scene& scene, GameContext& ctx) : scene_(scene), ctx_(ctx) {
+ConnectionTest::ConnectionTest(Scene& scene, GameContext& ctx) : ctx_(ctx) {
   // Made here rather than in each scene's file: the same notice stands over every scene.
   panel_ = scene.Create("OfflinePanel", scene.Root());
   Scene::Authoring dim;
@@ -70,16 +69,26 @@ ConnectionTest::ConnectionTest(Scene& scene, GameContext& ctx) : scene_(scene), 
   scene.Author(d, dim);
   d.SetOpacity(0.6f);
   Scene::Authoring box;
-  box.isRect = true;
-  box.rectSize = {520, 220};
-  box.fill = Color{0xff, 0xfa, 0xf0, 255};
-  scene.Author(scene.Create("OfflineBox", panel_), box);
+  box.picture = "ui/panel-notice";
+  box.bounds = Box{{0, 0}, {520, 360}};
+  Object b = scene.Create("OfflineBox", panel_);
+  scene.Author(b, box);
+  b.SetPos({0, 40});
   Scene::Authoring text;
   text.isText = true;
   text.text = ctx.resources().Text("cant_caution");
-  text.style.size = 36;
-  text.style.box = {460, 180};
-  scene.Author(scene.Create("OfflineText", panel_), text);
+  text.style.size = 34;
+  text.style.box = {420, 130};
+  Object t = scene.Create("OfflineText", b);
+  scene.Author(t, text);
+  t.SetPos({0, 62});
+  // Nothing to press: the notice goes by itself when the network comes back.
+  Scene::Authoring wifi;
+  wifi.picture = "shell/icon-offline";
+  wifi.bounds = Box{{0, 0}, {120, 100}};
+  Object w = scene.Create("OfflineIcon", b);
+  scene.Author(w, wifi);
+  w.SetPos({0, -66});
   panel_.SetShown(!ctx.rt.device.Online());
 }
 

@@ -23,7 +23,6 @@ class RequestReview final : public Behaviour {
 
  private:
   void OpenReview();
-  Scene& scene_;
   GameContext& ctx_;
   Object dialog_;
   bool opened_ = false;
@@ -35,10 +34,9 @@ class ConnectionTest final : public Behaviour {
  public:
   ConnectionTest(Scene& scene, GameContext& ctx);
   void Update() override;
-  bool IsOffline() const { return isOfflined_ && !ctx_.rt.device.Online(); }
+  bool IsOffline() const { return !ctx_.rt.device.Online(); }
 
  private:
-  Scene& scene_;
   GameContext& ctx_;
   Object panel_;
   bool isOfflined_ = false;

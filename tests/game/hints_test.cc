@@ -14,6 +14,7 @@
 #include "frame/hint_manager.h"
 #include "frame/ui_manager.h"
 #include "services/hub.h"
+#include "shell/debug_actions.h"
 
 namespace slip {
 namespace {
@@ -258,6 +259,18 @@ TEST(HintPanel, AMissingLineIsAnErrorAndTheCantLoadNotice) {
   EXPECT_EQ(w.scene->Find("errorText").Text(), w.resources->Text("cant_load"));
   EXPECT_FALSE(w.settings.Has("VIEW_HINT4"));
   EXPECT_FALSE(w.CanTap("TapViweAnswerBtn"));
+}
+
+// The developer's "reward" button opens every hint and answer, each under its own stage's key.
+TEST(HintPanel, TheDevelopersRewardButtonUnlocksEveryStage) {
+  World w;
+  DebugAction(w.ctx, "reward");
+  EXPECT_EQ(w.settings.GetInt("VIEW_ANSWER24c"), 1);
+  w.Visit("Stage55");
+  w.OpenPanel();
+  EXPECT_TRUE(w.scene->Find("HintLog").ShownInTree());
+  EXPECT_TRUE(w.scene->Find("AnswerLog").ShownInTree());
+  EXPECT_EQ(w.video.shown, 0);
 }
 
 }  // namespace

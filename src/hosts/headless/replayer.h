@@ -79,6 +79,8 @@ class Replayer {
         screen_(screen),
         language_(std::move(language)) {}
 
+  bool development = false;  // play a development build
+
   // Runs one command; prints its trace lines and then "ok" or "fail ...". False on fail.
   bool Run(const std::string& line) {
     line_ = line;
@@ -186,6 +188,7 @@ class Replayer {
     GameOptions opt;
     opt.language = language_;
     opt.firstScene = scene;
+    opt.development = development;
     game_ = std::make_unique<Game>(std::move(hs), std::move(opt));
     game_->Resize(screen_);
   }
