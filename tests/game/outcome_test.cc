@@ -36,6 +36,14 @@ class TestDevice final : public Device {
   DesktopDevice files{SLIP_ASSETS, "en"};
 };
 
+// The test's own stage, known to the game only while a test needs it.
+struct TestStage {
+  TestStage() {
+    RegisterStage("Stage98Manager", [](Scene& s, GameContext& c) { return std::make_unique<Stage98Manager>(s, c); });
+  }
+  ~TestStage() { UnregisterStage("Stage98Manager"); }
+};
+
 struct Played {
   TestDevice device;
   MemorySettingsStore settings;
@@ -60,7 +68,7 @@ struct Played {
 };
 
 TEST(Outcome, IsFinalOnceTheStageHasClearedOrFailed) {
-  RegisterStage("Stage98Manager", [](Scene& s, GameContext& c) { return std::make_unique<Stage98Manager>(s, c); });
+  TestStage registered;
   for (bool clearFirst : {true, false}) {
     Played p;
     p.device.extra["scenes/Stage98.toml"] = "script = \"Stage98Manager\"\nbackdrop = \"places/back-yard\"";
@@ -84,6 +92,7 @@ TEST(Outcome, IsFinalOnceTheStageHasClearedOrFailed) {
 }
 
 TEST(Scenes, ThatAreBrokenOrUnknownAreNamedAndNeverCrash) {
+  TestStage registered;
   struct Case {
     const char* file;
     const char* says;

@@ -155,12 +155,17 @@ class Replayer {
       game_->Pause(c == "pause");
       paused_ = c == "pause";
     } else if (c == "expect" || c == "expect-not") {
+      // Expectations read the lines in order: each one starts after the line that the last
+      // expectation matched.
       std::string want = line_.substr(line_.find(c) + c.size() + 1);
-      bool seen = false;
-      for (auto& l : printed_) seen = seen || l.find(want) != std::string::npos;
-      if (c == "expect" && !seen) throw ReplayFailure{"no line says '" + want + "'"};
-      if (c == "expect-not" && seen) throw ReplayFailure{"a line says '" + want + "'"};
-      printed_.clear();
+      auto hit = std::find_if(printed_.begin(), printed_.end(),
+                              [&](const std::string& l) { return l.find(want) != std::string::npos; });
+      if (c == "expect") {
+        if (hit == printed_.end()) throw ReplayFailure{"no line says '" + want + "'"};
+        printed_.erase(printed_.begin(), hit + 1);
+      } else if (hit != printed_.end()) {
+        throw ReplayFailure{"a line says '" + want + "': " + *hit};
+      }
     } else if (c == "shot") {
       Shot(arg(1));
     } else {
