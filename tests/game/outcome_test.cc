@@ -91,6 +91,22 @@ TEST(Outcome, IsFinalOnceTheStageHasClearedOrFailed) {
   }
 }
 
+TEST(Frame, OffersNoSkipOnTheLastStage) {
+  TestStage registered;
+  for (auto [scene, skip] : {std::pair{"Stage99", true}, {"Stage100", false}}) {
+    Played p;
+    p.device.extra[std::string("scenes/") + scene + ".toml"] = "script = \"Stage98Manager\"";
+    p.Start(scene);
+    p.Run(1.5);
+    Scene* s = ActiveScene(*p.game);
+    ASSERT_TRUE(s);
+    s->Find("MenuPanel").Show();
+    bool offered = false;
+    for (auto& spot : s->TapSpots()) offered = offered || spot.handler == "TapMenuSkip";
+    EXPECT_EQ(offered, skip) << scene;
+  }
+}
+
 TEST(Scenes, ThatAreBrokenOrUnknownAreNamedAndNeverCrash) {
   TestStage registered;
   struct Case {
