@@ -491,7 +491,7 @@ void Scene::Start(Sequence s) {
   Guard([&] { s.Rethrow(); });
   if (s.Done()) return;
   double due = time_ + s.PendingWait();
-  running_.push_back(Running{std::move(s), due});
+  running_.push_back(Running{std::make_unique<Sequence>(std::move(s)), due});
 }
 
 void Scene::After(Seconds delay, std::function<void()> call) {
@@ -563,18 +563,19 @@ void Scene::RunTimers() {
 }
 
 void Scene::RunSequences() {
+  // Sequences started meanwhile wait for the next frame.
   size_t count = running_.size();
-  for (size_t i = 0; i < count && i < running_.size(); ++i) {
-    while (i < running_.size() && !running_[i].seq.Done() && running_[i].due <= time_ + kEps) {
-      Guard([&] { running_[i].seq.Resume(); });
-      if (i >= running_.size()) break;
-      if (running_[i].seq.Done()) break;
-      double w = running_[i].seq.PendingWait();
+  for (size_t i = 0; i < count; ++i) {
+    Sequence* seq = running_[i].seq.get();
+    while (!seq->Done() && running_[i].due <= time_ + kEps) {
+      Guard([seq] { seq->Resume(); });
+      if (seq->Done()) break;
+      double w = seq->PendingWait();
       running_[i].due += w;
       if (w <= 0) break;  // a zero wait yields to the next frame
     }
   }
-  std::erase_if(running_, [](const Running& r) { return r.seq.Done(); });
+  std::erase_if(running_, [](const Running& r) { return r.seq->Done(); });
 }
 
 void Scene::RunTweens(double dt) {

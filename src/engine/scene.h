@@ -260,7 +260,7 @@ class Scene {
     std::function<void()> call;
   };
   struct Running {
-    Sequence seq;
+    std::unique_ptr<Sequence> seq;  // stays put while a resumed sequence starts others
     double due;
   };
   void Fixed();

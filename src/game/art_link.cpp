@@ -1,16 +1,40 @@
 #include "game/art_link.h"
 
+#include <memory>
+
+#include "art/include.h"
+#include "art/rig.h"
+
 namespace slip {
 
-ArtFunctions MakeArt(std::function<std::optional<std::string>(std::string_view path)> read) {
+ArtFunctions MakeArt(std::function<std::optional<std::string>(std::string_view path)> read, std::string& error) {
+  std::vector<std::string> texts;
+  for (const char* f : {"cast", "poses", "faces", "extras"}) {
+    auto t = read(std::string("art/rig/") + f + ".toml");
+    if (!t) {
+      error = std::string("no rig data assets/art/rig/") + f + ".toml";
+      continue;
+    }
+    texts.push_back(*t);
+  }
+  std::shared_ptr<art::Rig> rig;
+  std::string why;
+  if (auto r = art::Rig::Load(texts, why))
+    rig = std::make_shared<art::Rig>(std::move(*r));
+  else if (error.empty())
+    error = why;
   ArtFunctions f;
-  f.expand = [](std::string_view svg, std::string&) { return std::optional<std::string>(std::string(svg)); };
-  f.figure = [](std::string_view spec, std::string&) {
-    return std::optional<std::string>(
-        "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"-60 -150 120 300\" width=\"120\" height=\"300\">"
-        "<rect x=\"-55\" y=\"-145\" width=\"110\" height=\"290\" rx=\"40\" fill=\"#f4b63f\"/></svg>");
+  f.figure = [rig](std::string_view spec, std::string& e) -> std::optional<std::string> {
+    if (!rig) {
+      e = "the figure rig did not load";
+      return std::nullopt;
+    }
+    return rig->Figure(spec, e);
   };
-  (void)read;
+  f.expand = [rig, read](std::string_view svg, std::string& e) {
+    return art::Expand(
+        svg, "", [&](std::string_view p) { return read("art/" + std::string(p)); }, rig.get(), e);
+  };
   return f;
 }
 

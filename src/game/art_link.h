@@ -15,6 +15,7 @@ struct ArtFunctions {
   PictureLibrary::FigureMaker figure;
 };
 
-ArtFunctions MakeArt(std::function<std::optional<std::string>(std::string_view path)> read);
+// `error` tells what kept the rig from loading; pictures without figures still work.
+ArtFunctions MakeArt(std::function<std::optional<std::string>(std::string_view path)> read, std::string& error);
 
 }  // namespace slip

@@ -48,9 +48,10 @@ class Game::Impl {
         hub(rt, opt_.dataFolder),
         ctx{rt, hub},
         startup(ctx),
-        art_(MakeArt([this](std::string_view p) { return rt.device.ReadAsset(p); })),
+        art_(MakeArt([this](std::string_view p) { return rt.device.ReadAsset(p); }, artError_)),
         pictures([this](std::string_view p) { return rt.device.ReadAsset(p); }, art_.expand, art_.figure) {
     if (hs_.pictures) hs_.pictures->Attach(&pictures);
+    if (!artError_.empty()) rt.Error(artError_);
     rt.resources = &resources;
     rt.audio = &audio;
     rt.development = opt_.development;
@@ -177,6 +178,7 @@ class Game::Impl {
   ServiceHub hub;
   GameContext ctx;
   ServiceStartup startup;
+  std::string artError_;
   ArtFunctions art_;
   PictureLibrary pictures;
   std::unique_ptr<Scene> overlay_;

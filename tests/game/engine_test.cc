@@ -71,6 +71,23 @@ TEST(Sequences, RunToTheFirstWaitAtOnceAndCarryRemaindersOver) {
   }
 }
 
+TEST(Sequences, MayStartOthersWhileResumed) {
+  Scene s("Test");
+  std::vector<double> at;
+  auto inner = [&]() -> Sequence {
+    co_await Wait(Seconds(0.5));
+    at.push_back(s.Time());
+  };
+  auto outer = [&]() -> Sequence {
+    co_await Wait(Seconds(0.1));
+    for (int i = 0; i < 40; ++i) s.Start(inner());  // more than the list had room for
+    co_await Wait(Seconds(0.1));
+  };
+  s.Start(outer());
+  RunFor(s, 1);
+  EXPECT_EQ(at.size(), 40u);
+}
+
 TEST(Sequences, DieWithTheirScene) {
   std::vector<double> at;
   {

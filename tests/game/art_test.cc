@@ -1,0 +1,88 @@
+// The figure rig and picture includes.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <pugixml.hpp>
+#include <sstream>
+
+#include "art/include.h"
+#include "art/rig.h"
+#include "engine/pictures.h"
+
+namespace slip::art {
+namespace {
+
+std::string Read(const std::string& name) {
+  std::ifstream in(std::string(SLIP_ASSETS) + "/art/rig/" + name + ".toml");
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+Rig TheRig() {
+  std::string error;
+  auto rig = Rig::Load({Read("cast"), Read("poses"), Read("faces"), Read("extras")}, error);
+  EXPECT_TRUE(rig) << error;
+  return *rig;
+}
+
+TEST(Rig, DrawsEveryCharacterInEveryPoseAndFaceAsWellFormedSvg) {
+  Rig rig = TheRig();
+  std::vector<std::string> extras = rig.ExtraNames();
+  int n = 0;
+  for (auto& who : rig.CharacterNames())
+    for (auto& pose : rig.PoseNames())
+      for (auto& face : rig.FaceNames()) {
+        std::string spec = who + " " + pose + " " + face + " " + extras[n++ % extras.size()];
+        std::string error;
+        auto svg = rig.Figure(spec, error);
+        ASSERT_TRUE(svg) << spec << ": " << error;
+        pugi::xml_document doc;
+        ASSERT_TRUE(doc.load_string(svg->c_str())) << spec;
+        auto box = ViewBoxOf(*svg);
+        ASSERT_TRUE(box) << spec;
+        EXPECT_GT(box->size.y, 250) << spec;
+      }
+}
+
+TEST(Rig, NamesTheWordItDoesNotKnow) {
+  Rig rig = TheRig();
+  for (auto [spec, word] : {std::pair{"hero dance calm", "pose 'dance'"},
+                            {"gorila stand calm", "character 'gorila'"},
+                            {"hero stand glum", "face 'glum'"},
+                            {"hero stand calm hat", "extra 'hat'"}}) {
+    std::string error;
+    EXPECT_FALSE(rig.Figure(spec, error));
+    EXPECT_NE(error.find(word), std::string::npos) << error;
+  }
+}
+
+TEST(Includes, ExpandNestedPicturesAndFiguresAndReportCyclesAndGaps) {
+  Rig rig = TheRig();
+  std::map<std::string, std::string> files = {
+      {"props/a.svg", R"(<svg viewBox="0 0 10 10"><use href="props/b.svg" x="5"/><rect id="a"/></svg>)"},
+      {"props/b.svg", R"(<svg viewBox="0 0 10 10"><circle id="b"/><use href="figure:hero stand calm"></use></svg>)"},
+      {"props/loop.svg", R"(<svg><use xlink:href="props/loop2.svg"/></svg>)"},
+      {"props/loop2.svg", R"(<svg><use href="props/loop.svg"/></svg>)"},
+  };
+  auto read = [&](std::string_view p) -> std::optional<std::string> {
+    auto it = files.find(std::string(p));
+    return it == files.end() ? std::nullopt : std::optional<std::string>(it->second);
+  };
+  std::string error;
+  auto out = Expand(files["props/a.svg"], "props/a.svg", read, &rig, error);
+  ASSERT_TRUE(out) << error;
+  EXPECT_EQ(out->find("<use"), std::string::npos);
+  EXPECT_NE(out->find("id=\"b\""), std::string::npos);
+  EXPECT_NE(out->find("translate(5 0)"), std::string::npos);
+  EXPECT_NE(out->find("#e5484d"), std::string::npos);  // the hero's tie
+  EXPECT_FALSE(Expand(files["props/loop.svg"], "props/loop.svg", read, &rig, error));
+  EXPECT_NE(error.find("again"), std::string::npos) << error;
+  EXPECT_FALSE(Expand(R"(<svg><use href="props/none.svg"/></svg>)", "x", read, &rig, error));
+  EXPECT_NE(error.find("props/none.svg"), std::string::npos) << error;
+}
+
+}  // namespace
+}  // namespace slip::art
