@@ -137,7 +137,7 @@ void IntervalInterUnit::Initialize(const std::string& iOSID, const std::string& 
 void IntervalInterUnit::Show(Action closeAction) {
   isInterval_ = true;
   // The pause starts before the caller's close action runs.
-  InterUnit::Show([this] { WaitInterval(cancellation_); });
+  interClose_.push_back([this] { WaitInterval(cancellation_); });
   InterUnit::Show(std::move(closeAction));
 }
 

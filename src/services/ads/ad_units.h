@@ -65,9 +65,11 @@ class InterUnit : public AdUnit {
   virtual void Show(Action closeAction);
   virtual bool Ready();
 
+ protected:
+  std::vector<Action> interClose_;
+
  private:
   void RunClose();
-  std::vector<Action> interClose_;
   std::string placementID_;
 };
 

@@ -181,6 +181,7 @@ void HouseAds::HideView(AdKind k, const std::string&) {
 void HouseAds::Show(AdKind k, const std::string& unit) {
   Slot& s = S(k);
   s.unit = unit;
+  if (onScreen_ == k) return;  // already up: its close answers both requests
   if (!s.loaded || onScreen_ || faults.displayFailure || !overlay_) {
     rt_.Trace("ad", std::string(AdKindName(k)) + " failed");
     Events(k).displayFailed(s.unit, ImpressionOf(k));
