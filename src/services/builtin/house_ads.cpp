@@ -202,7 +202,10 @@ void HouseAds::Show(AdKind k, const std::string& unit) {
 Sequence HouseAds::Video(int generation) {
   Object count = overlay_->Find("AdVideoCount");
   Object runner = overlay_->Find("AdVideoRunner");
-  runner.SetPos({-420, -150}).MoveTo({420, -150}, Seconds(kVideoSeconds));
+  Object bar = overlay_->Find("AdVideoBar");
+  // The plane crosses the night sky while the bar fills from its left end.
+  runner.SetPos({-250, 60}).MoveTo({200, 230}, Seconds(kVideoSeconds));
+  bar.SetScale({0, 1}).SetX(-234).ScaleTo({1, 1}, Seconds(kVideoSeconds)).MoveXTo(0, Seconds(kVideoSeconds));
   for (int left = static_cast<int>(kVideoSeconds); left > 0; --left) {
     std::string t = rt_.resources ? rt_.resources->Text("ad_reward_in") : "{n}";
     if (auto at = t.find("{n}"); at != std::string::npos) t.replace(at, 3, std::to_string(left));
