@@ -17,6 +17,12 @@ Object StageScript::Find(const std::string& name) {
   return o;
 }
 
+std::vector<Object> StageScript::FindAll(const std::vector<std::string>& names) {
+  std::vector<Object> out;
+  for (auto& n : names) out.push_back(Find(n));
+  return out;
+}
+
 void StageScript::Start() {
   OnStart();
   ctx.hub.analytics.StartEvent("Stage" + std::to_string(thisStageNo));

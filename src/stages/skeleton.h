@@ -50,6 +50,10 @@ class StageScript : public Behaviour, public IStageManager {
   virtual void OnStart() {}
 
   Object Find(const std::string& name);
+  // Several objects at once, for a stage that keeps them in a list ("balloon1", "balloon2", ...).
+  std::vector<Object> FindAll(const std::vector<std::string>& names);
+  // The object that a handler's argument names.
+  Object Find(const Arg& arg) { return Find(arg.word); }
   void OnTap(const std::string& handler, std::function<void()> f);
   void OnTap(const std::string& handler, std::function<void(const Arg&)> f);
   template <class T>

@@ -236,7 +236,8 @@ class Replayer {
     for (int i = 0; i < 60 * 60; ++i) {
       Scene& s = Need();
       if (s.Name() != name || &s != start) return;
-      if (Arrived(s) || !Busy(s)) return;
+      bool growing = s.Find("DialogPanel").ShownInTree() && s.Find("Dialog").Scale().x < 0.999f;
+      if (!growing && (Arrived(s) || !Busy(s))) return;
       Frames(1);
     }
     throw ReplayFailure{"still busy after 60 s"};

@@ -1,0 +1,110 @@
+// A stage has one outcome, and the frame's rules around it.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "hosts/cairo/cairo_renderer.h"
+#include "hosts/headless/replayer.h"
+#include "stages/skeleton.h"
+
+namespace slip {
+namespace {
+
+// A stage whose ends the test calls itself.
+class Stage98Manager final : public FormAStage {
+ public:
+  Stage98Manager(Scene& scene, GameContext& ctx) : FormAStage(scene, ctx, 98) {}
+  void EndWell() { Clear(1); }
+  void EndBadly() { Out(1); }
+};
+
+// The real assets, with a scene of the test's own.
+class TestDevice final : public Device {
+ public:
+  std::string Language() const override { return "en"; }
+  std::string Region() const override { return "other"; }
+  bool Online() const override { return true; }
+  void OpenUrl(std::string_view) override {}
+  std::uint64_t Seed() const override { return 3; }
+  std::optional<std::string> ReadAsset(std::string_view p) const override {
+    if (auto it = extra.find(std::string(p)); it != extra.end()) return it->second;
+    return files.ReadAsset(p);
+  }
+  bool AssetExists(std::string_view p) const override { return ReadAsset(p).has_value(); }
+  std::vector<std::string> ListAssets(std::string_view f) const override { return files.ListAssets(f); }
+  std::map<std::string, std::string> extra;
+  DesktopDevice files{SLIP_ASSETS, "en"};
+};
+
+struct Played {
+  TestDevice device;
+  MemorySettingsStore settings;
+  std::vector<std::string> trace;
+  std::unique_ptr<Game> game;
+  void Start(const std::string& scene) {
+    HostServices hs;
+    hs.device = &device;
+    hs.settings = &settings;
+    hs.trace = [this](std::string_view k, std::string_view t) {
+      trace.push_back(std::string(k) + " " + std::string(t));
+    };
+    GameOptions o;
+    o.firstScene = scene;
+    game = std::make_unique<Game>(std::move(hs), std::move(o));
+    game->Resize({720, 1280, {}});
+  }
+  void Run(double seconds) {
+    for (double t = 0; t < seconds; t += 1.0 / 60) game->Step(1.0 / 60);
+  }
+  int Count(const std::string& line) const { return static_cast<int>(std::count(trace.begin(), trace.end(), line)); }
+};
+
+TEST(Outcome, IsFinalOnceTheStageHasClearedOrFailed) {
+  RegisterStage("Stage98Manager", [](Scene& s, GameContext& c) { return std::make_unique<Stage98Manager>(s, c); });
+  for (bool clearFirst : {true, false}) {
+    Played p;
+    p.device.extra["scenes/Stage98.toml"] = "script = \"Stage98Manager\"\nbackdrop = \"places/back-yard\"";
+    p.Start("Stage98");
+    p.Run(1.5);
+    auto* stage = ActiveScene(*p.game)->FindBehaviour<Stage98Manager>();
+    ASSERT_TRUE(stage);
+    if (clearFirst) {
+      stage->EndWell();
+      stage->EndBadly();
+    } else {
+      stage->EndBadly();
+      stage->EndWell();
+    }
+    p.Run(2);
+    EXPECT_EQ(p.Count("clear 1") + p.Count("out 1"), 1);
+    EXPECT_EQ(p.Count("store CLEAR 98"), clearFirst ? 1 : 0);
+    EXPECT_EQ(p.Count("event fail Stage98"), clearFirst ? 0 : 1);
+    EXPECT_EQ(p.Count("sound RESULT 0") + p.Count("sound RESULT 2"), 1);
+  }
+}
+
+TEST(Scenes, ThatAreBrokenOrUnknownAreNamedAndNeverCrash) {
+  struct Case {
+    const char* file;
+    const char* says;
+  } cases[] = {
+      {nullptr, "unknown scene 'Stage97'"},
+      {"script = \"Stage97Manager\"", "names the script Stage97Manager, which the game does not have"},
+      {"script = \"Stage98Manager\"\nobjects = [ { name = \"x\", art = \"props/none\" } ]", "props/none"},
+      {"script = \"Stage98Manager\"\nobjects = [ { name = \"x\", art = \"props/crack\", tap = \"TapNothing\" } ]",
+       "TapNothing"},
+      {"objects = [", "Stage97.toml:"},
+  };
+  for (auto& c : cases) {
+    Played p;
+    if (c.file) p.device.extra["scenes/Stage97.toml"] = c.file;
+    p.Start("Stage97");
+    p.Run(0.1);
+    bool named = false;
+    for (auto& l : p.trace) named = named || (l.rfind("error ", 0) == 0 && l.find(c.says) != std::string::npos);
+    EXPECT_TRUE(named) << c.says;
+  }
+}
+
+}  // namespace
+}  // namespace slip
