@@ -150,7 +150,9 @@ TEST(Boot, ASilentOrThrowingServiceIsLoggedAndTheRestComeUp) {
     EXPECT_TRUE(p.Said("___GameAnalytics (AnalyticsServiceInitializer) initialized with optInFlag:True"));
     p.Wait(1);
     EXPECT_TRUE(p.hub().ads.IsReadyReward()) << "the ads were bound all the same";
-    if (fault == "silent") EXPECT_FALSE(p.hub().social.autoLog) << "a service that never answered is opted out";
+    if (fault == "silent") {
+      EXPECT_FALSE(p.hub().social.autoLog) << "a service that never answered is opted out";
+    }
   }
 }
 
@@ -396,6 +398,17 @@ TEST(Ads, AnOfflineStageShowsTheNoticeAndRefusesVideos) {
   p.Wait(3.6);
   EXPECT_FALSE(p.Shown("OfflinePanel"));
   EXPECT_TRUE(p.hub().ads.IsReadyReward());
+}
+
+TEST(Review, TheDialogOpensOnRequestAndCloses) {
+  Play p("Stage3");
+  ReviewService& review = p.hub().review;
+  review.RequestReviewFlow([&](std::optional<std::string> error) {
+    if (!error) review.LaunchReviewFlow();
+  });
+  EXPECT_TRUE(p.Shown("ReviewDialog"));
+  p.Tap("CloseReview");
+  EXPECT_FALSE(p.Shown("ReviewDialog"));
 }
 
 // ---- Files ----
