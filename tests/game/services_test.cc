@@ -136,6 +136,7 @@ TEST(Boot, ASilentOrThrowingServiceIsLoggedAndTheRestComeUp) {
   } cases[] = {
       {"silent", "error ___SocialNetwork (SocialNetworkInitializer) did not answer within 10 s", 10},
       {"throwing", "error ___CloudMessaging (CloudMessagingInitializer) initialize failed", 3},
+      {"silent checker", "error ___the consent checker did not answer within 10 s", 10},
   };
   for (auto& c : cases) {
     SCOPED_TRACE(c.fault);
@@ -143,11 +144,13 @@ TEST(Boot, ASilentOrThrowingServiceIsLoggedAndTheRestComeUp) {
     Play p("", "other", {}, [&](ServiceHub& hub) {
       hub.social.neverCallsBack = fault == "silent";
       hub.messaging.throwsOnStart = fault == "throwing";
+      hub.houseAds.faults.neverInitializes = fault == "silent checker";
     });
     double at = p.Until("scene Stage3", 15);
     EXPECT_GE(at, c.atLeast - 1e-6);
     EXPECT_TRUE(p.Said(c.logged));
-    EXPECT_TRUE(p.Said("___GameAnalytics (AnalyticsServiceInitializer) initialized with optInFlag:True"));
+    bool optedIn = fault != "silent checker";
+    EXPECT_EQ(p.Said("___GameAnalytics (AnalyticsServiceInitializer) initialized with optInFlag:True"), optedIn);
     p.Wait(1);
     EXPECT_TRUE(p.hub().ads.IsReadyReward()) << "the ads were bound all the same";
     if (fault == "silent") {
