@@ -289,6 +289,10 @@ TEST(Ads, TheIntervalInterstitialWaitsAMinuteAtStartAndAfterEachClose) {
   p.hub().ads.ShowInter([&] { closed += 10; });  // both run once, in order, at the close
   EXPECT_TRUE(p.Shown("AdInter"));
   p.Wait(3);  // the game stands still beneath it
+  p.Tap("TapAdClick");
+  EXPECT_TRUE(p.Said("event ad clicked interstitial Interstitial"));
+  EXPECT_TRUE(p.Said("link https://"));
+  EXPECT_EQ(p.device.opened.size(), 1u);
   p.Tap("CloseAd");
   EXPECT_EQ(closed, 11);
   EXPECT_TRUE(p.Said("event ad show interstitial Interstitial 3."));
