@@ -81,6 +81,7 @@ int Main(int argc, char** argv) {
   options.onError = [](std::string_view m) { std::cout << "error " << m << "\n"; };
   CairoRenderer renderer(pictures, assetDir, options);
   Replayer replay(device, *settings, &renderer, pictures, screen, language, std::cout);
+  replay.dataDir = dataDir;
 
   std::ifstream in;
   if (!file.empty()) {

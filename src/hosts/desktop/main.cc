@@ -367,6 +367,7 @@ int Main(int argc, char** argv) {
     GameOptions gameOptions;
     gameOptions.language = flags.language;
     gameOptions.firstScene = flags.scene;
+    gameOptions.dataFolder = DataFolder();
     Game game(std::move(services), std::move(gameOptions));
     DesktopHost host(window, sdl, game);
     host.Run(renderer);
