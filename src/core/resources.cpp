@@ -37,7 +37,7 @@ std::string ResourcesManager::FontOf(int n) {
 
 ResourcesManager::ResourcesManager(Runtime& rt) : rt_(rt), texts_(kLanguages), hints_(kLanguages) {
   for (int l = 0; l < kLanguages; ++l) {
-    for (const char* file : {"frame", "shell"}) {
+    for (const char* file : {"frame", "ads", "shell"}) {
       std::string path = std::string("text/") + FolderOf(l) + "/" + file + ".toml";
       auto text = rt.device.ReadAsset(path);
       if (!text) {

@@ -180,8 +180,10 @@ void UIManager::TapErrorOKBtn() {
 void UIManager::TapOneCloseReview() { reviewPanel.Hide(); }
 void UIManager::TapOneFunReview() {
   reviewPanel.Hide();
-  // The device's review flow; ours only says it was asked for.
-  ctx_.rt.Trace("review", "request");
+  ReviewService& review = ctx_.hub.review;
+  review.RequestReviewFlow([&review](std::optional<std::string> error) {
+    if (!error) review.LaunchReviewFlow();
+  });
 }
 
 bool UIManager::TakeResult() {

@@ -84,6 +84,7 @@ int Main(int argc, char** argv) {
   CairoRenderer renderer(pictures, assetDir, options);
   Replayer replay(device, *settings, &renderer, pictures, screen, language, std::cout);
   replay.development = development;
+  replay.dataDir = dataDir;
 
   std::ifstream in;
   if (!file.empty()) {

@@ -370,6 +370,7 @@ int Main(int argc, char** argv) {
     gameOptions.language = flags.language;
     gameOptions.firstScene = flags.scene;
     gameOptions.development = flags.development;
+    gameOptions.dataFolder = DataFolder();
     Game game(std::move(services), std::move(gameOptions));
     DesktopHost host(window, sdl, game);
     host.Run(renderer);

@@ -20,6 +20,7 @@
 #include "engine/scene.h"
 #include "frame/ui_manager.h"
 #include "game/game.h"
+#include "services/hub.h"
 #include "hosts/cairo/cairo_renderer.h"
 #include "hosts/desktop/desktop_device.h"
 
@@ -157,12 +158,17 @@ class Replayer {
       game_->Pause(c == "pause");
       paused_ = c == "pause";
     } else if (c == "expect" || c == "expect-not") {
+      // Expectations read the lines in order: each one starts after the line that the last
+      // expectation matched.
       std::string want = line_.substr(line_.find(c) + c.size() + 1);
-      bool seen = false;
-      for (auto& l : printed_) seen = seen || l.find(want) != std::string::npos;
-      if (c == "expect" && !seen) throw ReplayFailure{"no line says '" + want + "'"};
-      if (c == "expect-not" && seen) throw ReplayFailure{"a line says '" + want + "'"};
-      printed_.clear();
+      auto hit = std::find_if(printed_.begin(), printed_.end(),
+                              [&](const std::string& l) { return l.find(want) != std::string::npos; });
+      if (c == "expect") {
+        if (hit == printed_.end()) throw ReplayFailure{"no line says '" + want + "'"};
+        printed_.erase(printed_.begin(), hit + 1);
+      } else if (hit != printed_.end()) {
+        throw ReplayFailure{"a line says '" + want + "': " + *hit};
+      }
     } else if (c == "shot") {
       Shot(arg(1));
     } else {
@@ -189,6 +195,7 @@ class Replayer {
     opt.language = language_;
     opt.firstScene = scene;
     opt.development = development;
+    opt.dataFolder = dataDir;
     game_ = std::make_unique<Game>(std::move(hs), std::move(opt));
     game_->Resize(screen_);
   }
@@ -222,6 +229,10 @@ class Replayer {
   }
 
   bool Arrived(Scene& s) {
+    // A full-screen ad, the consent form or the review dialog waits for the finger.
+    auto& hub = ServicesOf(*game_);
+    if (hub.houseAds.FullScreenUp() || hub.houseAds.ConsentFormOnScreen()) return true;
+    if (Scene* o = OverlayOf(*game_); o && o->Find("ReviewDialog").ShownInTree()) return true;
     if (s.Find("DialogPanel").ShownInTree()) return true;
     return s.Find("RetryBtn2").ShownInTree() || s.Find("RetryBtn3").ShownInTree();
   }
@@ -248,9 +259,26 @@ class Replayer {
   }
 
   // The spots a finger can reach now; with `other`, as they would be in the other view.
+  // What the services' overlay offers a finger; it lies over every scene.
+  std::vector<TapSpot> OverlaySpots() {
+    Need();
+    Scene* o = OverlayOf(*game_);
+    return o ? o->TapSpots() : std::vector<TapSpot>{};
+  }
+
+  bool Covered(Vec2 screen) {
+    Scene* o = OverlayOf(*game_);
+    return o && o->HitTest(screen).Valid();
+  }
+
   std::vector<TapSpot> Spots(bool other) {
     Scene& s = Need();
-    if (!other) return s.TapSpots();
+    if (!other) {
+      std::vector<TapSpot> out;
+      for (auto& sp : s.TapSpots())
+        if (!Covered(sp.screen)) out.push_back(sp);
+      return out;
+    }
     Object bg = s.Find("Background");
     Vec2 was = bg.Pos();
     bg.SetX(was.x > 0 ? -360 : 360);
@@ -259,6 +287,7 @@ class Replayer {
     // The arrows and panels don't move with the view: only what lies on the backdrop counts.
     std::vector<TapSpot> out;
     for (auto& sp : spots) {
+      if (Covered(sp.screen)) continue;
       for (Object p = sp.object.Parent(); p; p = p.Parent())
         if (p == bg) {
           out.push_back(sp);
@@ -280,6 +309,8 @@ class Replayer {
   }
 
   void Tap(const std::string& h, const std::optional<std::string>& a) {
+    for (auto& s : OverlaySpots())
+      if (Matches(s, h, a)) return TapAt(s.screen);
     for (auto& s : Spots(false))
       if (Matches(s, h, a)) return TapAt(s.screen);
     for (auto& s : Spots(true))
@@ -365,6 +396,8 @@ class Replayer {
     auto add = [&](std::string l) {
       if (std::find(lines.begin(), lines.end(), l) == lines.end()) lines.push_back(std::move(l));
     };
+    for (auto& sp : OverlaySpots())
+      add("can tap " + sp.handler + (sp.arg.kind == Arg::Kind::None ? "" : " " + sp.arg.Show()));
     for (bool other : {false, true})
       for (auto& sp : Spots(other))
         add("can tap " + sp.handler + (sp.arg.kind == Arg::Kind::None ? "" : " " + sp.arg.Show()));
@@ -382,11 +415,14 @@ class Replayer {
   void Shot(const std::string& file) {
     Need();
     if (!renderer_) throw ReplayFailure{"no renderer"};
-    Scene& s = Need();
-    renderer_->Draw(s.Draw());
+    renderer_->Draw(DrawNow(*game_));
     if (!renderer_->WritePng(file)) throw ReplayFailure{"cannot write " + file};
   }
 
+ public:
+  std::filesystem::path dataDir;  // where the services keep their files; empty: nowhere
+
+ private:
   std::ostream& out_;
   ReplayDevice& device_;
   SettingsStore& settings_;
