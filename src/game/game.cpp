@@ -12,7 +12,6 @@
 #include "frame/ui_manager.h"
 #include "game/art_link.h"
 #include "services/hub.h"
-#include "shell/components.h"
 #include "shell/shell_script.h"
 #include "stages/skeleton.h"
 
@@ -107,6 +106,7 @@ class Game::Impl {
     if (!next) return;
     auto info = &info_;
     if (name == kBootScene) AddBootBehaviours(*next, ctx, startup);
+    else if (!info->frame) next->AddBehaviour(std::make_unique<SafeAreaFit>(*next));
     if (info->frame) {
       auto ui = std::make_unique<UIManager>(*next, ctx);
       UIManager* uiPtr = ui.get();
@@ -128,7 +128,6 @@ class Game::Impl {
         return;
       }
     }
-    next->AddBehaviour(std::make_unique<ConnectionTest>(*next, ctx));
     if (auto unbound = UnboundHandler(*next)) rt.Error(*unbound);
     scene_.reset();  // the old scene's sequences and handles end here
     if (rt.renderer) {

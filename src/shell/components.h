@@ -1,5 +1,4 @@
-// Small behaviours that scenes carry: a spinning decoration, the loading text with its dots,
-// the review request, and the offline notice over every scene.
+// Small behaviours that the shell's scenes carry: a spinning decoration and the review request.
 #pragma once
 
 #include <string>
@@ -10,9 +9,6 @@ namespace slip {
 
 // Turns `o` about its centre by `degreesPerSecond` for as long as the scene lives.
 void Spin(Scene& scene, Object o, float degreesPerSecond);
-
-// "Now Loading" followed by none to three full stops, one more every `dotIncrementTime` seconds.
-void LoadScreen(Scene& scene, Object loadingText, double dotIncrementTime);
 
 // The review request: `dialog` opens the first time it is shown, hiding the MRec. Its yes
 // button (`TapYesBtn`) opens the store page, both close it.
@@ -26,21 +22,6 @@ class RequestReview final : public Behaviour {
   GameContext& ctx_;
   Object dialog_;
   bool opened_ = false;
-};
-
-// The offline notice: shown exactly while the device has no network, over everything in the
-// scene. Every scene carries one.
-class ConnectionTest final : public Behaviour {
- public:
-  ConnectionTest(Scene& scene, GameContext& ctx);
-  void Update() override;
-  bool IsOffline() const { return !ctx_.rt.device.Online(); }
-
- private:
-  GameContext& ctx_;
-  Object panel_;
-  bool isOfflined_ = false;
-  bool tracked_ = false;
 };
 
 }  // namespace slip

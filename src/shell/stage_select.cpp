@@ -121,7 +121,7 @@ class StageSelectManager final : public ShellScript {
     Sound("SYSTEM", 0);
   }
 
-  bool UnderPrivacyLaw() const { return ctx.rt.device.Region() == "eu"; }
+  bool UnderPrivacyLaw() const { return ctx.hub.privacy.IsGDPRUser(); }
 
   void TapSetBtn() {
     soundBtn.SetPicture(ctx.audio().pause ? "shell/icon-sound-off" : "shell/icon-sound-on");
@@ -154,7 +154,8 @@ class StageSelectManager final : public ShellScript {
 
   void TapPolicyBtn() {
     if (!UnderPrivacyLaw()) return;
-    ctx.rt.Trace("consent", "reopen");
+    Runtime& rt = ctx.rt;
+    ctx.hub.privacy.ReOpenCmpFlow(ctx.hub.Initializers(), ctx.hub.atpList, [&rt](std::string_view l) { rt.Log(l); });
   }
 
   void OpenLinkNamed(std::string_view which) {

@@ -1,6 +1,5 @@
 // The title: on screen for one frame, it routes the player: the opening on a first start,
 // otherwise the first stage not yet cleared, or the stage select once all are.
-#include "shell/components.h"
 #include "shell/debug_actions.h"
 #include "shell/shell_script.h"
 
@@ -11,9 +10,9 @@ class TitleManager final : public ShellScript {
   TitleManager(Scene& scene, GameContext& ctx) : ShellScript(scene, ctx) {}
 
   void Start() override {
-    LoadScreen(scene, Find("loadingText"), 0.5);
-    // The frame rate is the host's (60, no vertical sync); ad revenue reaches the tracker
-    // through the ad layer's own binding.
+    // The frame rate is the host's: 60, without vertical sync. Once a launch, every paid
+    // impression adds to the revenue total.
+    ctx.hub.SubscribeRevenue();
     if (ctx.rt.GetInt(keys::kFirstOpen) == 1) {
       StageProgressionFix();
     } else {

@@ -125,6 +125,25 @@ class WatchedVideo final : public MobileAdsSDKAdapter {
   int shown = 0;
 };
 
+// The design events, as the analytics service would get them.
+class DesignEvents final : public AnalyticsSDKAdapter {
+ public:
+  void StartEvent(int) override {}
+  void FailedEvent(int) override {}
+  void CompleteEvent(int) override {}
+  void DesignEvent(const std::string& name) override { names.push_back(name); }
+  void StartEvent(const std::string&) override {}
+  void FailedEvent(const std::string&) override {}
+  void CompleteEvent(const std::string&) override {}
+  std::optional<std::string> GetRemoteConfigsValueAsString(const std::string&,
+                                                           const std::optional<std::string>& f) override {
+    return f;
+  }
+  bool IsRemoteConfigsReady() override { return false; }
+  std::optional<std::string> GetRemoteConfigsContentAsString() override { return std::nullopt; }
+  std::vector<std::string> names;
+};
+
 // A stage scene with its frame, on the real texts, with a video that is always watched.
 struct World {
   MemorySettingsStore settings;
@@ -138,16 +157,19 @@ struct World {
   ServiceHub hub{rt};
   GameContext ctx{rt, hub};
   WatchedVideo video;
+  DesignEvents events;
   std::unique_ptr<Scene> scene;
   HintManager* hints = nullptr;
+  bool analyticsBound = false;
 
   World() { Reload(); }
   void Reload() {
     resources = std::make_unique<ResourcesManager>(rt);
     rt.resources = resources.get();
     rt.audio = &music;
-    hub.BindBuiltins();
     hub.adsManager.SetAction(video);
+    if (!analyticsBound) hub.analyticsManager.SetAction(events);
+    analyticsBound = true;
   }
 
   void Visit(const std::string& name) {
@@ -184,7 +206,7 @@ struct World {
       if (s.handler == handler) return true;
     return false;
   }
-  int Count(const std::string& line) { return static_cast<int>(std::count(trace.begin(), trace.end(), line)); }
+  int Count(const std::string& name) { return static_cast<int>(std::count(events.names.begin(), events.names.end(), name)); }
 };
 
 TEST(HintPanel, UnlocksTheHintThenTheAnswerAndRestoresThemOnTheNextVisit) {
@@ -197,18 +219,18 @@ TEST(HintPanel, UnlocksTheHintThenTheAnswerAndRestoresThemOnTheNextVisit) {
   EXPECT_EQ(w.settings.GetInt("VIEW_HINT3"), 1);
   EXPECT_TRUE(w.scene->Find("HintLog").ShownInTree());
   EXPECT_NE(w.scene->Find("hintText").Text().find("crack"), std::string::npos);
-  EXPECT_EQ(w.Count("event design ViewAnswer:Stage3"), 1);
+  EXPECT_EQ(w.Count("ViewAnswer:Stage3"), 1);
   ASSERT_TRUE(w.CanTap("TapViweAnswerBtn"));
   w.Tap("TapViweAnswerBtn");
   EXPECT_EQ(w.settings.GetInt("VIEW_ANSWER3"), 1);
   EXPECT_NE(w.scene->Find("answerText").Text().find("shovel"), std::string::npos);
 
   // A later visit shows both at the first opening and reports them again.
-  w.trace.clear();
+  w.events.names.clear();
   w.Visit("Stage3");
-  EXPECT_EQ(w.Count("event design ViewAnswer:Stage3"), 0);
+  EXPECT_EQ(w.Count("ViewAnswer:Stage3"), 0);
   w.OpenPanel();
-  EXPECT_EQ(w.Count("event design ViewAnswer:Stage3"), 2);
+  EXPECT_EQ(w.Count("ViewAnswer:Stage3"), 2);
   EXPECT_TRUE(w.scene->Find("AnswerLog").ShownInTree());
   EXPECT_FALSE(w.scene->Find("ViewHintBtn").ShownInTree());
   EXPECT_EQ(w.video.shown, 2);
@@ -226,7 +248,7 @@ TEST(HintPanel, InAChainSceneTheAnswerIsOpenAtOnceAndStoredForThatSceneOnly) {
   EXPECT_EQ(w.settings.GetInt("VIEW_ANSWER24b"), 1);
   EXPECT_FALSE(w.settings.Has("VIEW_ANSWER24a"));
   EXPECT_FALSE(w.settings.Has("VIEW_ANSWER24c"));
-  EXPECT_EQ(w.Count("event design ViewAnswer:Stage24b"), 1);
+  EXPECT_EQ(w.Count("ViewAnswer:Stage24b"), 1);
 }
 
 TEST(HintPanel, OfflineOrWithoutAVideoItSaysSoAndUnlocksNothing) {

@@ -1,29 +1,12 @@
-// The shell's small parts: the loading dots, what counts as a link, the developer's unlocks.
+// What counts as a link the game may open.
 #include <gtest/gtest.h>
 
 #include "core/runtime.h"
 #include "engine/host_defaults.h"
-#include "engine/scene.h"
-#include "shell/components.h"
 #include "shell/shell_script.h"
 
 namespace slip {
 namespace {
-
-TEST(LoadScreen, CyclesThroughNoneToThreeDots) {
-  Scene scene("Title");
-  Object text = scene.Create("loadingText", scene.Root());
-  Scene::Authoring a;
-  a.isText = true;
-  scene.Author(text, a);
-  LoadScreen(scene, text, 0.5);
-  scene.Step(0.02);
-  EXPECT_EQ(text.Text(), "Now Loading");
-  for (int i = 0; i < 75; ++i) scene.Step(0.02);  // 1.5 s in
-  EXPECT_EQ(text.Text(), "Now Loading...");
-  for (int i = 0; i < 25; ++i) scene.Step(0.02);
-  EXPECT_EQ(text.Text(), "Now Loading");
-}
 
 class LinkDevice final : public Device {
  public:
