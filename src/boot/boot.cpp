@@ -157,38 +157,14 @@ void ConnectionTest::Update() {
   ctx_.rt.Trace("network", online ? "on" : "off");
 }
 
-SafeAreaFit::SafeAreaFit(Scene& scene) : scene_(scene), safe_(scene.Find("SafeArea")) {
-  std::vector<Object> stack{safe_};
-  while (!stack.empty()) {
-    Object n = stack.back();
-    stack.pop_back();
-    if (const auto* a = scene_.AuthoringOf(n); a && !a->anchor.empty())
-      anchored_.push_back({n, n.Pos().y, a->anchor == "top" ? 1 : -1});
-    for (auto& c : n.Children()) stack.push_back(c);
-  }
-}
-
-void SafeAreaFit::Update() {
-  const Screen& s = scene_.GetScreen();
-  if (fitted_ && s.widthPx == fitted_->widthPx && s.heightPx == fitted_->heightPx &&
-      s.safe.topPx == fitted_->safe.topPx && s.safe.bottomPx == fitted_->safe.bottomPx)
-    return;
-  fitted_ = s;
-  const float u = scene_.PxPerUnit();
-  const float top = s.safe.topPx / u, bottom = s.safe.bottomPx / u;
-  const float h = scene_.ViewHeight() - top - bottom;
-  safe_.SetPos({0, (bottom - top) / 2});
-  for (auto& a : anchored_) a.o.SetY(a.y + a.sign * (h / 2 - 640));
-}
-
 void AddBootBehaviours(Scene& boot, GameContext& ctx, ServiceStartup& startup) {
-  boot.AddBehaviour(std::make_unique<SafeAreaFit>(boot));
+  boot.AddBehaviour(std::make_unique<SafeAreaBehaviour>(boot));
   boot.AddBehaviour(std::make_unique<SDKLoadSceneManager>(boot, ctx, startup));
   boot.AddBehaviour(std::make_unique<LoadScreen>(boot, ctx));
 }
 
 void AddOverlayBehaviours(Scene& overlay, GameContext& ctx) {
-  overlay.AddBehaviour(std::make_unique<SafeAreaFit>(overlay));
+  overlay.AddBehaviour(std::make_unique<SafeAreaBehaviour>(overlay));
   overlay.AddBehaviour(std::make_unique<ConnectionTest>(overlay, ctx));
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "frame/context.h"
+#include "frame/safe_area.h"
 
 namespace slip {
 
@@ -85,25 +86,6 @@ class ConnectionTest final : public Behaviour {
   Scene& scene_;
   GameContext& ctx_;
   bool isOfflined_ = false, tracked_ = false, shownOnline_ = true;
-};
-
-// Keeps a screen-fixed scene's "SafeArea" clear of the notch and the home bar, and its anchored
-// objects at their distance from the top or bottom edge on taller screens.
-class SafeAreaFit final : public Behaviour {
- public:
-  explicit SafeAreaFit(Scene& scene);
-  void Update() override;
-
- private:
-  struct Anchored {
-    Object o;
-    float y;
-    int sign;
-  };
-  Scene& scene_;
-  Object safe_;
-  std::vector<Anchored> anchored_;
-  std::optional<Screen> fitted_;
 };
 
 // What the game adds to the boot scene and to the overlay.
