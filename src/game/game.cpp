@@ -106,7 +106,7 @@ class Game::Impl {
     if (!next) return;
     auto info = &info_;
     if (name == kBootScene) AddBootBehaviours(*next, ctx, startup);
-    else if (!info->frame) next->AddBehaviour(std::make_unique<SafeAreaFit>(*next));
+    else if (!info->frame) next->AddBehaviour(std::make_unique<SafeAreaBehaviour>(*next));
     if (info->frame) {
       auto ui = std::make_unique<UIManager>(*next, ctx);
       UIManager* uiPtr = ui.get();
