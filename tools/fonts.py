@@ -50,6 +50,9 @@ def lang_texts(text_root, lang):
                 if not isinstance(v, str):
                     sys.exit(f"fonts: {lang}/{rel}: {k} is not a plain string")
                 yield rel, k, v
+        elif p.name == "hints.txt":
+            # The full-width semicolon only separates a hint from its answer; it is never shown.
+            yield rel, None, p.read_text(encoding="utf-8").replace("\uff1b", "\n")
         else:
             yield rel, None, p.read_text(encoding="utf-8")
 

@@ -35,9 +35,9 @@ std::string ResourcesManager::FontOf(int n) {
   return "Slipaway Round";
 }
 
-ResourcesManager::ResourcesManager(Runtime& rt) : rt_(rt), texts_(kLanguages) {
+ResourcesManager::ResourcesManager(Runtime& rt) : rt_(rt), texts_(kLanguages), hints_(kLanguages) {
   for (int l = 0; l < kLanguages; ++l) {
-    for (const char* file : {"frame"}) {
+    for (const char* file : {"frame", "ads", "shell"}) {
       std::string path = std::string("text/") + FolderOf(l) + "/" + file + ".toml";
       auto text = rt.device.ReadAsset(path);
       if (!text) {
@@ -52,6 +52,11 @@ ResourcesManager::ResourcesManager(Runtime& rt) : rt_(rt), texts_(kLanguages) {
         rt.Error("assets/" + path + ":" + std::to_string(e.source().begin.line) + ": " + std::string(e.description()));
       }
     }
+    std::string hints = std::string("text/") + FolderOf(l) + "/hints.txt";
+    if (auto h = rt.device.ReadAsset(hints))
+      hints_[l] = std::move(*h);
+    else
+      rt.Error("missing hint texts assets/" + hints);
   }
 }
 

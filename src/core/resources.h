@@ -34,6 +34,10 @@ class ResourcesManager {
   static std::string FontOf(int languageNo);
   std::string Font() const { return FontOf(languageNo); }
 
+  // The hint and answer lines of a language, as written (see frame/hint_manager.h).
+  const std::string& HintDatabase(int languageNo) const { return hints_[languageNo]; }
+  const std::string& HintDatabase() const { return hints_[languageNo]; }
+
   static std::string StageClear(int resultNo);  // the clear picture of a result number
   static std::string StageOut(int resultNo);
   static std::string ItemPicture(std::string_view itemName);
@@ -41,6 +45,7 @@ class ResourcesManager {
  private:
   Runtime& rt_;
   std::vector<std::map<std::string, std::string, std::less<>>> texts_;
+  std::vector<std::string> hints_;
 };
 
 }  // namespace slip

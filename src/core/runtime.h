@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/debug_console.h"
 #include "engine/host.h"
 
 namespace slip {
@@ -53,6 +54,7 @@ class Runtime {
   AudioManager* audio = nullptr;
   bool development = false;
   bool isRand = false;  // random play, set by the stage-select screen; not stored
+  DebugConsole console;
 
  private:
   std::function<void(std::string_view, std::string_view)> trace_;

@@ -45,9 +45,12 @@ class Sequence {
   // The wait the sequence stands on; only meaningful while not Done().
   double PendingWait() const { return handle_.promise().wait; }
   // Resumes it; rethrows what escaped its body.
+  // The body may start other sequences, which can move this one in its scene's list: only the
+  // handle copied beforehand is still good afterwards.
   void Resume() {
-    handle_.resume();
-    Rethrow();
+    auto h = handle_;
+    h.resume();
+    if (h.promise().error) std::rethrow_exception(h.promise().error);
   }
   void Rethrow() const {
     if (handle_ && handle_.promise().error) std::rethrow_exception(handle_.promise().error);

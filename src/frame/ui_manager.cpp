@@ -64,11 +64,6 @@ void UIManager::Bind() {
     skipPanel.Hide();
     ctx_.audio().SoundSE("SYSTEM", 3);
   });
-  // The panel's own buttons belong to the hints; until then it only closes.
-  scene_.Bind("TapHintCanselBtn", [this](const Arg&) {
-    hintPanel.Hide();
-    ctx_.audio().SoundSE("SYSTEM", 3);
-  });
 }
 
 void UIManager::Start() {
@@ -83,40 +78,22 @@ void UIManager::Start() {
   scene_.After(Seconds(1), [this] { LoadFinish(); });
   // The last stage has nothing to skip to.
   if (stageName == "Stage" + std::to_string(kLastStage)) scene_.Find("MenuSkip").Hide();
-  for (Object o : {safeAreaPanel}) {
-    std::vector<Object> stack{o};
-    while (!stack.empty()) {
-      Object n = stack.back();
-      stack.pop_back();
-      if (const auto* a = scene_.AuthoringOf(n); a && !a->anchor.empty())
-        anchored_.push_back({n, n.Pos().y, a->anchor == "top" ? 1 : -1});
-      for (auto& c : n.Children()) stack.push_back(c);
-    }
-  }
+  fit_.emplace(scene_);
   ResizeUI();
 }
 
 void UIManager::LoadFinish() { sceneLoadPanel.Hide(); }
 
 void UIManager::Update() {
-  const Screen& s = scene_.GetScreen();
-  if (s.widthPx != fitted_.widthPx || s.heightPx != fitted_.heightPx || s.safe.topPx != fitted_.safe.topPx ||
-      s.safe.bottomPx != fitted_.safe.bottomPx)
-    ResizeUI();
+  if (fit_ && fit_->Fit()) ResizeUI();
 }
 
-// The panel keeps clear of the notch and the home bar by the device's own insets, top and
-// bottom each; the bar at the bottom keeps 190 units above the panel's lower edge.
+// The bar at the bottom keeps 190 units above the fitted panel's lower edge.
 void UIManager::ResizeUI() {
-  const Screen& s = scene_.GetScreen();
-  fitted_ = s;
-  const float u = scene_.PxPerUnit();
-  const float top = s.safe.topPx / u, bottom = s.safe.bottomPx / u;
-  const float h = scene_.ViewHeight() - top - bottom;
-  safeAreaPanel.SetPos({0, (bottom - top) / 2});
-  for (auto& a : anchored_) a.o.SetY(a.y + a.sign * (h / 2 - 640));
+  if (!fit_) return;
+  fit_->Fit();
   if (itemList) {
-    itemList.SetY(-h / 2 + 190);
+    itemList.SetY(-fit_->PanelHeight() / 2 + 190);
     itemList.Reparent(safeAreaPanel, 1);
   }
 }
@@ -185,8 +162,10 @@ void UIManager::TapErrorOKBtn() {
 void UIManager::TapOneCloseReview() { reviewPanel.Hide(); }
 void UIManager::TapOneFunReview() {
   reviewPanel.Hide();
-  // The device's review flow; ours only says it was asked for.
-  ctx_.rt.Trace("review", "request");
+  ReviewService& review = ctx_.hub.review;
+  review.RequestReviewFlow([&review](std::optional<std::string> error) {
+    if (!error) review.LaunchReviewFlow();
+  });
 }
 
 bool UIManager::TakeResult() {

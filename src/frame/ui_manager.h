@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "frame/context.h"
+#include "frame/safe_area.h"
 
 namespace slip {
 
@@ -82,13 +83,7 @@ class UIManager final : public Behaviour {
   Scene& scene_;
   GameContext& ctx_;
   bool finished_ = false;
-  Screen fitted_{};
-  struct Anchored {
-    Object o;
-    float y;
-    int sign;
-  };
-  std::vector<Anchored> anchored_;
+  std::optional<SafeAreaFit> fit_;
 };
 
 // The drag handler of one item slot.

@@ -1,5 +1,6 @@
 #include "game/game.h"
 
+#include "boot/boot.h"
 #include "core/audio.h"
 #include "core/progress.h"
 #include "core/resources.h"
@@ -7,9 +8,11 @@
 #include "engine/host_defaults.h"
 #include "engine/pictures.h"
 #include "engine/scene_file.h"
+#include "frame/hint_manager.h"
 #include "frame/ui_manager.h"
 #include "game/art_link.h"
 #include "services/hub.h"
+#include "shell/shell_script.h"
 #include "stages/skeleton.h"
 
 namespace slip {
@@ -44,8 +47,9 @@ class Game::Impl {
         rt(Or(hs_.settings, memory_), Or(hs_.audio, silent_), Or(hs_.device, noDevice_), hs_.renderer, hs_.trace),
         resources(rt),
         audio(rt),
-        hub(rt),
+        hub(rt, opt_.dataFolder),
         ctx{rt, hub},
+        startup(ctx),
         art_(MakeArt([this](std::string_view p) { return rt.device.ReadAsset(p); }, artError_)),
         pictures([this](std::string_view p) { return rt.device.ReadAsset(p); }, art_.expand, art_.figure) {
     if (opt_.screen) screen_ = *opt_.screen;
@@ -55,17 +59,23 @@ class Game::Impl {
     rt.audio = &audio;
     rt.development = opt_.development;
     resources.Localize(opt_.language.empty() ? rt.device.Language() : opt_.language);
-    // Until the start-up sequence exists, the services come up at once.
-    hub.BindBuiltins();
-    std::string first = opt_.firstScene;
-    if (first.empty()) {
-      int c = StoredClear(rt);
-      first = c >= kLastStage ? "StageSelect" : SceneForStage(c + 1);
+    overlay_ = Build(kOverlayScene);
+    if (overlay_) AddOverlayBehaviours(*overlay_, ctx);
+    hub.AttachOverlay(overlay_.get());
+    if (opt_.firstScene.empty()) {
+      Load(kBootScene);
+    } else {
+      // A tool's start: the services come up without the boot's waits.
+      startup.Begin(0);
+      startup.Poll(0);
+      Load(opt_.firstScene);
     }
-    Load(first);
   }
 
-  void Load(const std::string& name) {
+  static constexpr const char* kBootScene = "Boot";
+  static constexpr const char* kOverlayScene = "Services";
+
+  std::unique_ptr<Scene> Build(const std::string& name) {
     auto next = std::make_unique<Scene>(name);
     next->onError = [this](const std::string& e) { rt.Error(e); };
     next->onTap = [this](const std::string& h, const Arg& a) {
@@ -86,30 +96,45 @@ class Game::Impl {
     auto info = LoadSceneFile(*next, name, env, error);
     if (!info) {
       rt.Error(error);
-      return;
+      return nullptr;
     }
+    info_ = *info;
+    return next;
+  }
+
+  void Load(const std::string& name) {
+    auto next = Build(name);
+    if (!next) return;
+    auto info = &info_;
+    if (name == kBootScene) AddBootBehaviours(*next, ctx, startup);
+    else if (!info->frame) next->AddBehaviour(std::make_unique<SafeAreaBehaviour>(*next));
     if (info->frame) {
       auto ui = std::make_unique<UIManager>(*next, ctx);
       UIManager* uiPtr = ui.get();
       next->AddBehaviour(std::move(ui));
       next->AddBehaviour(std::make_unique<StageNoManager>(*next, ctx));
       next->AddBehaviour(std::make_unique<TutorialManager>(*next, ctx));
+      next->AddBehaviour(std::make_unique<HintManager>(*next, ctx));
       for (auto& item : info->items) uiPtr->PutInBar(item);
     }
     if (!info->script.empty()) {
       auto& f = StageFactories();
-      auto it = f.find(info->script);
-      if (it == f.end()) {
+      auto& shell = ShellFactories();
+      if (auto it = f.find(info->script); it != f.end()) {
+        next->AddBehaviour(it->second(*next, ctx));
+      } else if (auto sh = shell.find(info->script); sh != shell.end()) {
+        next->AddBehaviour(sh->second(*next, ctx));
+      } else {
         rt.Error("scene " + name + " names the script " + info->script + ", which the game does not have");
         return;
       }
-      next->AddBehaviour(it->second(*next, ctx));
     }
     if (auto unbound = UnboundHandler(*next)) rt.Error(*unbound);
     scene_.reset();  // the old scene's sequences and handles end here
     if (rt.renderer) {
       rt.renderer->DropPictures();
       rt.renderer->Prepare(next->PicturesInUse(), next->PxPerUnit());
+      if (overlay_) rt.renderer->Prepare(overlay_->PicturesInUse(), overlay_->PxPerUnit());
     }
     scene_ = std::move(next);
     rt.SetActiveScene(name);
@@ -118,9 +143,36 @@ class Game::Impl {
   }
 
   void Step(double dt) {
-    if (paused_ || !scene_) return;
-    scene_->Step(dt);
+    if (paused_) return;
+    if (overlay_) overlay_->Step(dt);
+    if (startup.Begun() && !startup.Bound()) startup.Poll(overlay_ ? overlay_->Time() : 0);
+    if (!scene_) return;
+    // A full-screen ad stops the game beneath it.
+    if (!hub.houseAds.FullScreenUp()) scene_->Step(dt);
     if (auto next = rt.TakePendingScene()) Load(*next);
+  }
+
+  // Presses that land on the overlay stay with it until the finger lifts.
+  void Pointer(const PointerEvent& e) {
+    if (e.kind == PointerKind::Press && overlay_) toOverlay_ = overlay_->HitTest(overlay_->ToUnits(e.xPx, e.yPx)).Valid();
+    if (toOverlay_ && overlay_)
+      overlay_->Pointer(e);
+    else if (scene_ && !hub.houseAds.FullScreenUp())
+      scene_->Pointer(e);
+  }
+
+  std::optional<DrawList> Draw(bool always = false) {
+    bool changed = (scene_ && scene_->Changed()) || (overlay_ && overlay_->Changed());
+    if (!changed && !always) return std::nullopt;
+    if (always && scene_) lastScene_ = scene_->Draw();
+    if (scene_ && scene_->Changed()) lastScene_ = scene_->Draw();
+    DrawList out = lastScene_;
+    if (overlay_) {
+      DrawList over = overlay_->Draw();
+      if (out.items.empty() && out.widthPx == 0) out = over;
+      else out.items.insert(out.items.end(), over.items.begin(), over.items.end());
+    }
+    return out;
   }
 
   HostServices hs_;
@@ -133,10 +185,15 @@ class Game::Impl {
   AudioManager audio;
   ServiceHub hub;
   GameContext ctx;
+  ServiceStartup startup;
   std::string artError_;
   ArtFunctions art_;
   PictureLibrary pictures;
+  std::unique_ptr<Scene> overlay_;
   std::unique_ptr<Scene> scene_;
+  SceneInfo info_;
+  DrawList lastScene_;
+  bool toOverlay_ = false;
   Screen screen_;
   bool paused_ = false;
 };
@@ -151,10 +208,11 @@ Game::~Game() {
 void Game::Resize(const Screen& screen) {
   impl_->screen_ = screen;
   if (impl_->scene_) impl_->scene_->SetScreen(screen);
+  if (impl_->overlay_) impl_->overlay_->SetScreen(screen);
 }
 
 void Game::Pointer(const PointerEvent& e) {
-  if (impl_->scene_ && !impl_->paused_) impl_->scene_->Pointer(e);
+  if (!impl_->paused_) impl_->Pointer(e);
 }
 
 void Game::Step(double seconds) { impl_->Step(seconds); }
@@ -163,13 +221,12 @@ void Game::Pause(bool paused) {
   if (paused == impl_->paused_) return;
   impl_->paused_ = paused;
   if (paused && impl_->scene_) impl_->scene_->CancelPointer();
+  if (paused && impl_->overlay_) impl_->overlay_->CancelPointer();
   impl_->rt.audioOut.SetPaused(paused);
+  impl_->hub.applicationPause(paused);
 }
 
-std::optional<DrawList> Game::Draw() {
-  if (!impl_->scene_ || !impl_->scene_->Changed()) return std::nullopt;
-  return impl_->scene_->Draw();
-}
+std::optional<DrawList> Game::Draw() { return impl_->Draw(); }
 
 bool Game::WantsQuit() const { return false; }
 
@@ -178,6 +235,9 @@ bool Game::WantsQuit() const { return false; }
 namespace slip {
 Scene* ActiveScene(Game& game) { return game.impl().scene_.get(); }
 Runtime& RuntimeOf(Game& game) { return game.impl().rt; }
+Scene* OverlayOf(Game& game) { return game.impl().overlay_.get(); }
+ServiceHub& ServicesOf(Game& game) { return game.impl().hub; }
+DrawList DrawNow(Game& game) { return *game.impl().Draw(true); }
 }  // namespace slip
 
 namespace slip {

@@ -2,6 +2,7 @@
 // a Game, and then only feeds it input and time and draws what it returns.
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -24,11 +25,19 @@ struct HostServices {
   std::function<void(std::string_view kind, std::string_view text)> trace;
 };
 
+#ifdef SLIP_DEVELOPMENT
+inline constexpr bool kDevelopmentBuild = true;
+#else
+inline constexpr bool kDevelopmentBuild = false;
+#endif
+
 struct GameOptions {
   std::string language;    // empty: the device's
   std::string firstScene;  // empty: boot as a player does
   std::optional<Screen> screen;  // the screen at start, so the first scene is laid out and prepared for it
-  bool development = false;
+  bool development = kDevelopmentBuild;
+  // Where the services keep their records and the consent answer; empty: nowhere.
+  std::filesystem::path dataFolder;
 };
 
 class Game {
@@ -61,6 +70,12 @@ class Runtime;
 // For tools that look on as a player does: the scene on screen and the process-wide state.
 Scene* ActiveScene(Game& game);
 Runtime& RuntimeOf(Game& game);
+// The services' overlay (ads, consent form, review dialog, offline notice), over every scene.
+Scene* OverlayOf(Game& game);
+struct ServiceHub;
+ServiceHub& ServicesOf(Game& game);
+// The screen as the player sees it now, the overlay over the scene.
+DrawList DrawNow(Game& game);
 }  // namespace slip
 
 namespace slip {

@@ -159,6 +159,7 @@ std::map<std::string, StageFactory>& Registry() {
 }  // namespace
 
 void RegisterStage(const std::string& name, StageFactory f) { Registry()[name] = std::move(f); }
+void UnregisterStage(const std::string& name) { Registry().erase(name); }
 const std::map<std::string, StageFactory>& StageFactories() { return Registry(); }
 
 }  // namespace slip

@@ -158,6 +158,7 @@ class FormBStage : public StageScript {
 // Stage scripts announce themselves by class name, for the scene files that name them.
 using StageFactory = std::function<std::unique_ptr<StageScript>(Scene&, GameContext&)>;
 void RegisterStage(const std::string& name, StageFactory f);
+void UnregisterStage(const std::string& name);
 const std::map<std::string, StageFactory>& StageFactories();
 
 #define SLIP_STAGE(Class)                                                                                             \

@@ -52,11 +52,6 @@ TEST(DesktopDevice, ReadsAssetsOnlyFromItsFolder) {
   EXPECT_EQ(device.ReadAsset("art/props"), std::nullopt) << "a folder is not a file";
   EXPECT_TRUE(device.ListAssets("../").empty());
 
-  AssetPictures pictures(device);
-  std::string error;
-  EXPECT_EQ(pictures.Svg("props/bench", error), "<svg/>");
-  EXPECT_EQ(pictures.Svg("props/chair", error), std::nullopt);
-  EXPECT_NE(error.find("art/props/chair.svg"), std::string::npos) << error;
   fs::remove_all(root);
 }
 

@@ -36,6 +36,14 @@ class TestDevice final : public Device {
   DesktopDevice files{SLIP_ASSETS, "en"};
 };
 
+// The test's own stage, known to the game only while a test needs it.
+struct TestStage {
+  TestStage() {
+    RegisterStage("Stage98Manager", [](Scene& s, GameContext& c) { return std::make_unique<Stage98Manager>(s, c); });
+  }
+  ~TestStage() { UnregisterStage("Stage98Manager"); }
+};
+
 struct Played {
   TestDevice device;
   MemorySettingsStore settings;
@@ -60,7 +68,7 @@ struct Played {
 };
 
 TEST(Outcome, IsFinalOnceTheStageHasClearedOrFailed) {
-  RegisterStage("Stage98Manager", [](Scene& s, GameContext& c) { return std::make_unique<Stage98Manager>(s, c); });
+  TestStage registered;
   for (bool clearFirst : {true, false}) {
     Played p;
     p.device.extra["scenes/Stage98.toml"] = "script = \"Stage98Manager\"\nbackdrop = \"places/back-yard\"";
@@ -83,7 +91,24 @@ TEST(Outcome, IsFinalOnceTheStageHasClearedOrFailed) {
   }
 }
 
+TEST(Frame, OffersNoSkipOnTheLastStage) {
+  TestStage registered;
+  for (auto [scene, skip] : {std::pair{"Stage99", true}, {"Stage100", false}}) {
+    Played p;
+    p.device.extra[std::string("scenes/") + scene + ".toml"] = "script = \"Stage98Manager\"";
+    p.Start(scene);
+    p.Run(1.5);
+    Scene* s = ActiveScene(*p.game);
+    ASSERT_TRUE(s);
+    s->Find("MenuPanel").Show();
+    bool offered = false;
+    for (auto& spot : s->TapSpots()) offered = offered || spot.handler == "TapMenuSkip";
+    EXPECT_EQ(offered, skip) << scene;
+  }
+}
+
 TEST(Scenes, ThatAreBrokenOrUnknownAreNamedAndNeverCrash) {
+  TestStage registered;
   struct Case {
     const char* file;
     const char* says;

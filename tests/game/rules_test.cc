@@ -134,12 +134,13 @@ TEST(Analytics, ACompleteEventReportsRevenueAndTheFirstStagesTokens) {
   hub.analyticsManager.SetAction(only);
   hub.revenue.attribution = &tokens;
   hub.analytics.tokens = &tokens;
+  hub.analytics.stageTokens = {{"Stage1", "tok001"}, {"Stage2", "tok002"}};
   hub.analytics.CompleteEvent("Stage2");
   ASSERT_EQ(log.size(), 4u);
   EXPECT_EQ(log[0], "ga complete Stage2");
   EXPECT_EQ(log[1], "ga design TrackRevenue:Stage2:0.00");
   EXPECT_EQ(log[2], "attribution StageClear_Stage2");
-  EXPECT_EQ(log[3].rfind("token ", 0), 0u);
+  EXPECT_EQ(log[3], "token tok002");
   log.clear();
   hub.analytics.CompleteEvent("stage2");  // names are exact: no token
   EXPECT_EQ(log.size(), 3u);

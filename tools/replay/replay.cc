@@ -50,6 +50,8 @@ int Main(int argc, char** argv) {
   app.add_option("--seed", seed, "the seed of every random choice");
   app.add_option("--data-dir", dataDir, "where progress is kept; without it nothing is stored");
   app.add_option("--assets", assets, "the game's assets folder");
+  bool development = false;
+  app.add_flag("--development", development, "play a development build");
   app.add_option("FILE", file, "commands to run; standard input without it");
   CLI11_PARSE(app, argc, argv);
 
@@ -81,6 +83,8 @@ int Main(int argc, char** argv) {
   options.onError = [](std::string_view m) { std::cout << "error " << m << "\n"; };
   CairoRenderer renderer(pictures, assetDir, options);
   Replayer replay(device, *settings, &renderer, pictures, screen, language, std::cout);
+  replay.development = development;
+  replay.dataDir = dataDir;
 
   std::ifstream in;
   if (!file.empty()) {

@@ -119,11 +119,4 @@ std::vector<std::string> DesktopDevice::ListAssets(std::string_view folder) cons
   return names;
 }
 
-std::optional<std::string> AssetPictures::Svg(std::string_view picture, std::string& error) {
-  std::string path = "art/" + std::string(picture) + ".svg";
-  auto svg = device_.ReadAsset(path);
-  if (!svg) error = "no file " + path + " in the assets";
-  return svg;
-}
-
 }  // namespace slip

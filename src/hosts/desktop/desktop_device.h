@@ -42,16 +42,6 @@ class DesktopDevice final : public Device {
   mutable bool online_ = false;
 };
 
-// Pictures as the baked SVG files under assets/art: "props/bench" is art/props/bench.svg.
-class AssetPictures final : public PictureSource {
- public:
-  explicit AssetPictures(const Device& device) : device_(device) {}
-  std::optional<std::string> Svg(std::string_view picture, std::string& error) override;
-
- private:
-  const Device& device_;
-};
-
 // Whether `url` is http or https and holds nothing that a program could read as an option.
 bool IsWebUrl(std::string_view url);
 

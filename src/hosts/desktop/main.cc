@@ -40,6 +40,7 @@ struct Flags {
   std::string scene;
   fs::path assets;
   bool trace = false;
+  bool development = false;
 };
 
 // "ja", "en-GB", "zh-Hant": letters, then parts of letters and digits.
@@ -91,6 +92,7 @@ std::optional<int> ParseFlags(int argc, char** argv, Flags& flags) {
   app.add_option("--scene", flags.scene, "start in this scene instead of booting");
   app.add_option("--assets", flags.assets, "the game's assets folder")->check(CLI::ExistingDirectory);
   app.add_flag("--trace", flags.trace, "print every trace line of the game");
+  app.add_flag("--development", flags.development, "a development build: the debug console offers more");
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {
@@ -367,6 +369,8 @@ int Main(int argc, char** argv) {
     GameOptions gameOptions;
     gameOptions.language = flags.language;
     gameOptions.firstScene = flags.scene;
+    gameOptions.development = flags.development;
+    gameOptions.dataFolder = DataFolder();
     Game game(std::move(services), std::move(gameOptions));
     DesktopHost host(window, sdl, game);
     host.Run(renderer);

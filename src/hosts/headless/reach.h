@@ -1,5 +1,5 @@
 // What a finger can reach on the screen now, for the tools that act as a player does (the
-// replay tool, the browser test's queries). Everything is read through the game's own hit
+// replay tool, the browser test's questions). Everything is read through the game's own hit
 // test; nothing here calls a handler.
 #pragma once
 
@@ -11,6 +11,8 @@
 
 #include "engine/scene.h"
 #include "frame/ui_manager.h"
+#include "game/game.h"
+#include "services/hub.h"
 
 namespace slip::reach {
 
@@ -45,21 +47,41 @@ inline bool Busy(Scene& s) {
   return false;
 }
 
-// Whether the player has something to answer: the item dialog or a result panel.
-inline bool Arrived(Scene& s) {
+// Whether the player has something to answer: a full-screen ad, the consent form, the review
+// dialog, the item dialog or a result panel.
+inline bool Arrived(Game& game, Scene& s) {
+  auto& hub = ServicesOf(game);
+  if (hub.houseAds.FullScreenUp() || hub.houseAds.ConsentFormOnScreen()) return true;
+  if (Scene* o = OverlayOf(game); o && o->Find("ReviewDialog").ShownInTree()) return true;
   if (s.Find("DialogPanel").ShownInTree()) return true;
   return s.Find("RetryBtn2").ShownInTree() || s.Find("RetryBtn3").ShownInTree();
 }
 
 // Whether a settling player would act now: nothing in the way, or something to answer.
-inline bool Settled(Scene& s) {
+inline bool Settled(Game& game, Scene& s) {
   bool growing = s.Find("DialogPanel").ShownInTree() && s.Find("Dialog").Scale().x < 0.999f;
-  return !growing && (Arrived(s) || !Busy(s));
+  return !growing && (Arrived(game, s) || !Busy(s));
 }
 
-// The spots a finger can reach now; with `other`, as they would be in the other view.
-inline std::vector<TapSpot> Spots(Scene& s, bool other) {
-  if (!other) return s.TapSpots();
+// What the services' overlay offers a finger; it lies over every scene.
+inline std::vector<TapSpot> OverlaySpots(Game& game) {
+  Scene* o = OverlayOf(game);
+  return o ? o->TapSpots() : std::vector<TapSpot>{};
+}
+
+inline bool Covered(Game& game, Vec2 screen) {
+  Scene* o = OverlayOf(game);
+  return o && o->HitTest(screen).Valid();
+}
+
+// The scene's spots a finger can reach now; with `other`, as they would be in the other view.
+inline std::vector<TapSpot> Spots(Game& game, Scene& s, bool other) {
+  if (!other) {
+    std::vector<TapSpot> out;
+    for (auto& sp : s.TapSpots())
+      if (!Covered(game, sp.screen)) out.push_back(sp);
+    return out;
+  }
   Object bg = s.Find("Background");
   Vec2 was = bg.Pos();
   bg.SetX(was.x > 0 ? -360 : 360);
@@ -68,6 +90,7 @@ inline std::vector<TapSpot> Spots(Scene& s, bool other) {
   // The arrows and panels don't move with the view: only what lies on the backdrop counts.
   std::vector<TapSpot> out;
   for (auto& sp : spots) {
+    if (Covered(game, sp.screen)) continue;
     for (Object p = sp.object.Parent(); p; p = p.Parent())
       if (p == bg) {
         out.push_back(sp);
@@ -81,17 +104,17 @@ inline bool Matches(const TapSpot& s, const std::string& handler, const std::opt
   return s.handler == handler && (!arg || s.arg.Show() == *arg || s.arg.word == *arg);
 }
 
-// The arrow that shows the other view, if a finger can tap it.
-inline std::optional<Vec2> OtherViewArrow(Scene& s) {
-  bool right = s.Find("Background").Pos().x > 0;
-  const char* handler = right ? "TapRightBtn" : "TapLeftBtn";
-  for (auto& sp : s.TapSpots())
-    if (sp.handler == handler) return sp.screen;
-  return std::nullopt;
-}
-
 // Whether the left view is the one showing.
 inline bool ShowingLeft(Scene& s) { return s.Find("Background").Pos().x > 0; }
+
+inline const char* OtherViewHandler(Scene& s) { return ShowingLeft(s) ? "TapRightBtn" : "TapLeftBtn"; }
+
+// The arrow that shows the other view, if a finger can tap it.
+inline std::optional<Vec2> OtherViewArrow(Scene& s) {
+  for (auto& sp : s.TapSpots())
+    if (sp.handler == OtherViewHandler(s)) return sp.screen;
+  return std::nullopt;
+}
 
 // The centre of the item bar's slot that holds `item`, where it is topmost.
 inline std::optional<Vec2> SlotOf(Scene& s, const std::string& item) {

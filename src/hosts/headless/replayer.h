@@ -20,6 +20,7 @@
 #include "engine/scene.h"
 #include "frame/ui_manager.h"
 #include "game/game.h"
+#include "services/hub.h"
 #include "hosts/cairo/cairo_renderer.h"
 #include "hosts/desktop/desktop_device.h"
 #include "hosts/headless/reach.h"
@@ -69,6 +70,8 @@ class Replayer {
         pictures_(pictures),
         screen_(screen),
         language_(std::move(language)) {}
+
+  bool development = false;  // play a development build
 
   // Runs one command; prints its trace lines and then "ok" or "fail ...". False on fail.
   bool Run(const std::string& line) {
@@ -144,12 +147,17 @@ class Replayer {
       game_->Pause(c == "pause");
       paused_ = c == "pause";
     } else if (c == "expect" || c == "expect-not") {
+      // Expectations read the lines in order: each one starts after the line that the last
+      // expectation matched.
       std::string want = line_.substr(line_.find(c) + c.size() + 1);
-      bool seen = false;
-      for (auto& l : printed_) seen = seen || l.find(want) != std::string::npos;
-      if (c == "expect" && !seen) throw ReplayFailure{"no line says '" + want + "'"};
-      if (c == "expect-not" && seen) throw ReplayFailure{"a line says '" + want + "'"};
-      printed_.clear();
+      auto hit = std::find_if(printed_.begin(), printed_.end(),
+                              [&](const std::string& l) { return l.find(want) != std::string::npos; });
+      if (c == "expect") {
+        if (hit == printed_.end()) throw ReplayFailure{"no line says '" + want + "'"};
+        printed_.erase(printed_.begin(), hit + 1);
+      } else if (hit != printed_.end()) {
+        throw ReplayFailure{"a line says '" + want + "': " + *hit};
+      }
     } else if (c == "shot") {
       Shot(arg(1));
     } else {
@@ -175,6 +183,8 @@ class Replayer {
     GameOptions opt;
     opt.language = language_;
     opt.firstScene = scene;
+    opt.development = development;
+    opt.dataFolder = dataDir;
     game_ = std::make_unique<Game>(std::move(hs), std::move(opt));
     game_->Resize(screen_);
   }
@@ -202,7 +212,7 @@ class Replayer {
     for (int i = 0; i < 60 * 60; ++i) {
       Scene& s = Need();
       if (s.Name() != name || &s != start) return;
-      if (reach::Settled(s)) return;
+      if (reach::Settled(*game_, s)) return;
       Frames(1);
     }
     throw ReplayFailure{"still busy after 60 s"};
@@ -215,7 +225,14 @@ class Replayer {
     game_->Pointer({k, p.x, p.y, 0});
   }
 
-  std::vector<TapSpot> Spots(bool other) { return reach::Spots(Need(), other); }
+  std::vector<TapSpot> OverlaySpots() {
+    Need();
+    return reach::OverlaySpots(*game_);
+  }
+  std::vector<TapSpot> Spots(bool other) { return reach::Spots(*game_, Need(), other); }
+  static bool Matches(const TapSpot& s, const std::string& h, const std::optional<std::string>& a) {
+    return reach::Matches(s, h, a);
+  }
 
   void TapAt(Vec2 p) {
     Finger(PointerKind::Press, p);
@@ -225,13 +242,15 @@ class Replayer {
   }
 
   void Tap(const std::string& h, const std::optional<std::string>& a) {
+    for (auto& s : OverlaySpots())
+      if (Matches(s, h, a)) return TapAt(s.screen);
     for (auto& s : Spots(false))
-      if (reach::Matches(s, h, a)) return TapAt(s.screen);
+      if (Matches(s, h, a)) return TapAt(s.screen);
     for (auto& s : Spots(true))
-      if (reach::Matches(s, h, a)) {
+      if (Matches(s, h, a)) {
         PanOther();
         for (auto& t : Spots(false))
-          if (reach::Matches(t, h, a)) return TapAt(t.screen);
+          if (Matches(t, h, a)) return TapAt(t.screen);
       }
     throw ReplayFailure{"nothing bound to " + h + (a ? " " + *a : "") + " can be tapped"};
   }
@@ -239,9 +258,7 @@ class Replayer {
   void PanOther() {
     Scene& s = Need();
     auto arrow = reach::OtherViewArrow(s);
-    if (!arrow)
-      throw ReplayFailure{std::string("the arrow (") + (reach::ShowingLeft(s) ? "TapRightBtn" : "TapLeftBtn") +
-                          ") cannot be tapped"};
+    if (!arrow) throw ReplayFailure{std::string("the arrow (") + reach::OtherViewHandler(s) + ") cannot be tapped"};
     TapAt(*arrow);
     Settle();
   }
@@ -283,6 +300,8 @@ class Replayer {
     auto add = [&](std::string l) {
       if (std::find(lines.begin(), lines.end(), l) == lines.end()) lines.push_back(std::move(l));
     };
+    for (auto& sp : OverlaySpots())
+      add("can tap " + sp.handler + (sp.arg.kind == Arg::Kind::None ? "" : " " + sp.arg.Show()));
     for (bool other : {false, true})
       for (auto& sp : Spots(other))
         add("can tap " + sp.handler + (sp.arg.kind == Arg::Kind::None ? "" : " " + sp.arg.Show()));
@@ -300,11 +319,14 @@ class Replayer {
   void Shot(const std::string& file) {
     Need();
     if (!renderer_) throw ReplayFailure{"no renderer"};
-    Scene& s = Need();
-    renderer_->Draw(s.Draw());
+    renderer_->Draw(DrawNow(*game_));
     if (!renderer_->WritePng(file)) throw ReplayFailure{"cannot write " + file};
   }
 
+ public:
+  std::filesystem::path dataDir;  // where the services keep their files; empty: nowhere
+
+ private:
   std::ostream& out_;
   ReplayDevice& device_;
   SettingsStore& settings_;

@@ -452,10 +452,11 @@ std::string Query(std::string_view question) {
   Scene* scene = ActiveScene(gHost->game());
   if (!scene) return "{\"scene\":null}";
   Scene& s = *scene;
+  Game& game = gHost->game();
   const std::string& c = w[0];
   if (c == "state") {
     auto flag = [](bool b) { return b ? "true" : "false"; };
-    return "{\"scene\":" + Quoted(s.Name()) + ",\"settled\":" + flag(reach::Settled(s)) +
+    return "{\"scene\":" + Quoted(s.Name()) + ",\"settled\":" + flag(reach::Settled(game, s)) +
            ",\"held\":" + flag(gHost->Held()) + ",\"late\":" + std::to_string(gHost->renderer().Late()) + "}";
   }
   auto arrow = [&] {
@@ -466,9 +467,11 @@ std::string Query(std::string_view question) {
   if (c == "left") return reach::ShowingLeft(s) ? "{\"left\":true}" : "{\"left\":false}";
   if (c == "tap" && w.size() >= 2) {
     std::optional<std::string> arg = w.size() > 2 ? std::optional<std::string>(w[2]) : std::nullopt;
-    for (auto& sp : reach::Spots(s, false))
+    for (auto& sp : reach::OverlaySpots(game))
       if (reach::Matches(sp, w[1], arg)) return "{\"at\":" + Point(s, sp.screen) + "}";
-    for (auto& sp : reach::Spots(s, true))
+    for (auto& sp : reach::Spots(game, s, false))
+      if (reach::Matches(sp, w[1], arg)) return "{\"at\":" + Point(s, sp.screen) + "}";
+    for (auto& sp : reach::Spots(game, s, true))
       if (reach::Matches(sp, w[1], arg)) return arrow();
     return "{\"error\":\"nothing bound to " + w[1] + " can be tapped\"}";
   }

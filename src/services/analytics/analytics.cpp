@@ -45,11 +45,10 @@ void RevenueTracker::SendRevenue(const std::string& stageName) {
   if (attribution) attribution->TrackEvent("StageClear_" + stageName);
 }
 
-std::optional<std::string_view> AnalyticsManagerAdapter::StageToken(std::string_view stageName) {
-  if (stageName == "Stage1") return "s1k7qa";
-  if (stageName == "Stage2") return "s2m4xe";
-  if (stageName == "Stage100") return "s100zd";
-  return std::nullopt;
+std::optional<std::string> AnalyticsManagerAdapter::StageToken(const std::string& stageName) const {
+  auto it = stageTokens.find(stageName);
+  if (it == stageTokens.end()) return std::nullopt;
+  return it->second;
 }
 
 void AnalyticsManagerAdapter::CompleteEvent(const std::string& name) {

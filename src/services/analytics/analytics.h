@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -101,8 +102,9 @@ class AnalyticsManagerAdapter {
   void StartEvent(const std::string& n) { m_.StartEvent(n); }
   void FailedEvent(const std::string& n) { m_.FailedEvent(n); }
   void CompleteEvent(const std::string& n);
-  // The stage tokens of the attribution set-up, by stage name.
-  static std::optional<std::string_view> StageToken(std::string_view stageName);
+  // The stage tokens of the attribution set-up, by stage name exactly (an authored record).
+  std::optional<std::string> StageToken(const std::string& stageName) const;
+  std::map<std::string, std::string> stageTokens;
   AttributionSink* tokens = nullptr;
 
  private:
