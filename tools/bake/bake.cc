@@ -34,13 +34,11 @@ bool WriteFile(const fs::path& p, std::string_view bytes) {
   return static_cast<bool>(out.flush());
 }
 
-// The game reads its text files through the device; fonts and sound the page fetches itself,
-// and the notes beside the assets are for people.
+// The game reads every other file through the device; fonts and sound the page fetches
+// itself, and the notes beside the assets (README.md) are for people.
 bool GameReads(const fs::path& relative) {
   std::string top = relative.begin()->string();
-  if (top == "fonts" || top == "audio") return false;
-  std::string ext = relative.extension().string();
-  return ext == ".toml" || ext == ".svg";
+  return top != "fonts" && top != "audio" && relative.extension() != ".md";
 }
 
 int Pack(const fs::path& assets, const fs::path& out) {

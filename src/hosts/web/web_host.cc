@@ -379,6 +379,7 @@ class WebHost {
       held_.reset();
       return kDrew;
     }
+    if (!paused_) clock_ += seconds;
     game_->Step(paused_ ? 0 : seconds);
     std::optional<DrawList> list = game_->Draw();
     if (!list) return kIdle;
@@ -400,6 +401,8 @@ class WebHost {
   WebSettingsStore& settings() { return settings_; }
   WebDevice& device() { return device_; }
   bool Held() const { return held_.has_value(); }
+  // The game time that has passed since the start.
+  double Clock() const { return clock_; }
 
  private:
   AssetPack pack_;
@@ -410,6 +413,7 @@ class WebHost {
   WebAudio audio_;
   std::unique_ptr<Game> game_;
   std::optional<DrawList> held_;
+  double clock_ = 0;
   bool paused_ = false;
 };
 
@@ -457,7 +461,8 @@ std::string Query(std::string_view question) {
   if (c == "state") {
     auto flag = [](bool b) { return b ? "true" : "false"; };
     return "{\"scene\":" + Quoted(s.Name()) + ",\"settled\":" + flag(reach::Settled(game, s)) +
-           ",\"held\":" + flag(gHost->Held()) + ",\"late\":" + std::to_string(gHost->renderer().Late()) + "}";
+           ",\"held\":" + flag(gHost->Held()) + ",\"late\":" + std::to_string(gHost->renderer().Late()) +
+           ",\"clock\":" + std::to_string(gHost->Clock()) + "}";
   }
   auto arrow = [&] {
     auto a = reach::OtherViewArrow(s);

@@ -228,9 +228,13 @@
     ctx.fillRect(0, 0, w, h);
   }
 
+  let missing = 0;  // pictures asked for with no raster: a frame shown before it was whole
   function picture(id, a, b, c, d, e, f, opacity) {
     const r = rasters.get(id);
-    if (!r) return;
+    if (!r) {
+      ++missing;
+      return;
+    }
     ctx.setTransform(a, b, c, d, e, f);
     ctx.transform(1 / r.ppu, 0, 0, 1 / r.ppu, r.x, r.y);
     ctx.globalAlpha = opacity;
@@ -485,8 +489,7 @@
       return;
     }
     if (u.protocol !== 'http:' && u.protocol !== 'https:') return;
-    if (testing) window.slipTest.lines.push('link ' + u.href);
-    else window.open(u.href, '_blank', 'noopener');
+    window.open(u.href, '_blank', 'noopener');
   }
 
   function safeInsets() {
@@ -620,6 +623,13 @@
         lines: [],
         shown: false,
         query: (q) => JSON.parse(Module.ccall('slip_query', 'string', ['string'], [q])),
+        // A point in the canvas's pixels, in the page's CSS pixels, where a finger would touch it.
+        client: ([x, y]) => {
+          const box = canvas.getBoundingClientRect();
+          return { x: box.left + x * box.width / screen.w, y: box.top + y * box.height / screen.h };
+        },
+        missing: () => missing,
+        sound: () => ({ state: sound.context ? sound.context.state : 'locked', music: !!sound.music, wanted: sound.wanted }),
       };
     }
     resize();
