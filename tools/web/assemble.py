@@ -59,10 +59,10 @@ def main():
         subprocess.run([bake, "--assets", str(ASSETS), *args], check=True)
 
     run("pack", str(out / "game.pack"))
-    run("svg", "ui/logo", str(out / "logo.svg"))
+    run("svg", "boot/logo", str(out / "mark.svg"))
+    mark = re.search(r'viewBox="[^"]*?([\d.]+)\s+([\d.]+)"', (out / "mark.svg").read_text(encoding="utf-8"))
     for size in (180, 192, 512):
         run("png", str(PAGE / "icon.svg"), str(size), str(out / f"icon-{size}.png"))
-    shutil.copy(ASSETS / "art" / "ui" / "loading-bg.svg", out / "loading-bg.svg")
     shutil.copy(PAGE / "manifest.webmanifest", out / "manifest.webmanifest")
 
     fonts = {}
@@ -104,7 +104,7 @@ def main():
     host = (PAGE / "host.js").read_text(encoding="utf-8")
     page = (PAGE / "index.html").read_text(encoding="utf-8")
     page = page.replace("@CONFIG@", json.dumps(config, ensure_ascii=False, separators=(",", ":")).replace("</", "<\\/"))
-    page = page.replace("@HOST@", host)
+    page = page.replace("@HOST@", host).replace("@MARK_W@", mark[1]).replace("@MARK_H@", mark[2])
     (out / "index.html").write_text(page, encoding="utf-8")
 
     raw = packed = 0

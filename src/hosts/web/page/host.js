@@ -31,12 +31,14 @@
 
   // ---- fetching, with the loading bar and the offline notice
 
-  const progress = new Map();  // file: bytes read
-  const total = Object.values(config.files).reduce((n, f) => n + (f.start ? f.size : 0), 0);
+  const progress = new Map();  // file asked for: bytes read
   function showProgress() {
-    let read = 0;
-    for (const n of progress.values()) read += n;
-    fill.style.transform = 'scaleX(' + Math.min(1, total ? read / total : 1).toFixed(3) + ')';
+    let read = 0, total = 0;
+    for (const [file, n] of progress) {
+      read += n;
+      total += config.files[file] ? config.files[file].size : n;
+    }
+    fill.style.transform = 'scaleX(' + Math.min(1, total ? read / total : 0).toFixed(3) + ')';
   }
 
   function language() {
@@ -68,6 +70,7 @@
   // One of the files the game cannot start without: tried until it comes, behind the notice.
   const failing = new Set();
   async function fetchStartFile(file) {
+    progress.set(file, 0);
     for (let attempt = 0; ; ++attempt) {
       try {
         const response = await fetch(url(file));
@@ -610,8 +613,7 @@
     last = t;
     if (Module._slip_frame(seconds) === 1 && !shown) {
       shown = true;
-      loader.classList.add('gone');
-      setTimeout(() => loader.remove(), 400);
+      loader.remove();  // at once: the boot scene beneath is laid out as it was
       if (testing) window.slipTest.shown = true;
       prefetchEffects();
     }
