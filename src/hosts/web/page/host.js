@@ -7,6 +7,7 @@
   const config = JSON.parse(document.getElementById('slip-config').textContent);
   const params = new URLSearchParams(location.search);
   const testing = params.has('test');
+  const timing = params.has('bench');  // each frame's work goes on the performance timeline
   const canvas = document.getElementById('game');
   const ctx = canvas.getContext('2d', { alpha: false });
   const loader = document.getElementById('loader');
@@ -26,6 +27,7 @@
 
   function log(kind, text) {
     if (kind === 'error') console.error('slipaway: ' + text);
+    if (kind === 'scene' && text.startsWith('Stage')) prefetchEffects('stage-');
     if (testing) window.slipTest.lines.push(kind + ' ' + text);
   }
 
@@ -238,8 +240,19 @@
       ++missing;
       return;
     }
-    ctx.setTransform(a, b, c, d, e, f);
-    ctx.transform(1 / r.ppu, 0, 0, 1 / r.ppu, r.x, r.y);
+    // The raster's pixels to the screen's: m, then the raster's origin and density.
+    const k = 1 / r.ppu;
+    let A = a * k, B = b * k, C = c * k, D = d * k;
+    let E = a * r.x + c * r.y + e, F = b * r.x + d * r.y + f;
+    // Drawn at its own density and unturned, it is put on whole pixels: as sharp as it was
+    // rasterised, and copied rather than resampled, which keeps a view move at full speed.
+    if (Math.abs(A - 1) < 1e-3 && Math.abs(D - 1) < 1e-3 && Math.abs(B) < 1e-3 && Math.abs(C) < 1e-3) {
+      A = D = 1;
+      B = C = 0;
+      E = Math.round(E);
+      F = Math.round(F);
+    }
+    ctx.setTransform(A, B, C, D, E, F);
     ctx.globalAlpha = opacity;
     ctx.drawImage(r.canvas, 0, 0);
   }
@@ -368,7 +381,8 @@
     }
   }
 
-  // ---- sound: WebAudio, which the browser lets start only at the first touch
+  // ---- sound: WebAudio, which the browser lets start only at the first touch. The context is
+  // made while the boot shows, as making one costs a frame or more; the touch only resumes it.
 
   const sound = {
     context: null,
@@ -380,6 +394,7 @@
     token: 0,
     volume: 1,
     paused: false,
+    unlocked: false,     // the player has touched the page
   };
   const kEffectLatest = 0.25;  // seconds: an effect that comes later than this is skipped
 
@@ -409,7 +424,7 @@
     return p;
   }
 
-  function unlockSound() {
+  function makeSoundContext() {
     if (sound.context) return;
     const Context = window.AudioContext || window.webkitAudioContext;
     if (!Context) return;
@@ -417,9 +432,14 @@
     sound.gain = sound.context.createGain();
     sound.gain.gain.value = sound.volume;
     sound.gain.connect(sound.context.destination);
-    if (sound.paused) sound.context.suspend();
-    else sound.context.resume();
     startMusic();
+  }
+  function unlockSound() {
+    if (sound.unlocked) return;
+    makeSoundContext();
+    if (!sound.context) return;
+    sound.unlocked = true;
+    if (!sound.paused) sound.context.resume();
   }
 
   function stopSource() {
@@ -461,7 +481,7 @@
     if (sound.gain) sound.gain.gain.value = v;
   }
   function effect(clip) {
-    if (!sound.context || sound.paused) return;
+    if (!sound.unlocked || sound.paused) return;
     const asked = sound.context.currentTime;
     clipBuffer(clip).then((buffer) => {
       if (sound.paused || sound.context.currentTime - asked > kEffectLatest) return;
@@ -473,13 +493,19 @@
   }
   function audioPaused(on) {
     sound.paused = on;
-    if (!sound.context) return;
+    if (!sound.unlocked) return;
     if (on) sound.context.suspend();
     else sound.context.resume();
   }
-  // Effects are small and many: fetched one by one once the first scene shows.
-  async function prefetchEffects() {
-    for (const clip of config.effects) await clipBytes(clip).catch(() => {});
+  // Effects are small and many, fetched one by one in the background: the interface's and the
+  // results' once the first scene shows, the stages' once a stage does. One asked for before
+  // its turn is fetched at once.
+  const prefetched = new Set();
+  async function prefetchEffects(prefix) {
+    if (prefetched.has(prefix)) return;
+    prefetched.add(prefix);
+    for (const clip of config.effects)
+      if (clip.startsWith('se/' + prefix)) await clipBytes(clip).catch(() => {});
   }
 
   // ---- the device
@@ -611,11 +637,15 @@
     if (paused) return;
     const seconds = last === null ? 0 : Math.min((t - last) / 1000, 0.1);  // a stall is not game time
     last = t;
-    if (Module._slip_frame(seconds) === 1 && !shown) {
+    const began = timing ? performance.now() : 0;
+    const drew = Module._slip_frame(seconds);
+    if (timing) performance.measure(drew === 1 ? 'slip-draw' : 'slip-step', { start: began });
+    if (drew === 1 && !shown) {
       shown = true;
       loader.remove();  // at once: the boot scene beneath is laid out as it was
       if (testing) window.slipTest.shown = true;
-      prefetchEffects();
+      makeSoundContext();
+      prefetchEffects('system-').then(() => prefetchEffects('result-'));
     }
   }
 
@@ -631,7 +661,7 @@
           return { x: box.left + x * box.width / screen.w, y: box.top + y * box.height / screen.h };
         },
         missing: () => missing,
-        sound: () => ({ state: sound.context ? sound.context.state : 'locked', music: !!sound.music, wanted: sound.wanted }),
+        sound: () => ({ state: sound.unlocked ? sound.context.state : 'locked', music: !!sound.music, wanted: sound.wanted }),
       };
     }
     resize();
