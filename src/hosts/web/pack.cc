@@ -78,7 +78,7 @@ std::optional<AssetPack> AssetPack::Parse(std::string bytes, std::string& error)
 }
 
 std::optional<std::string> AssetPack::Write(const std::vector<std::pair<std::string, std::string>>& files,
-                                           std::string& error) {
+                                            std::string& error) {
   std::string out(kMagic);
   std::set<std::string_view> seen;
   for (auto& [path, data] : files) {

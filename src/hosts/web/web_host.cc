@@ -16,10 +16,10 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/resources.h"
 #include "engine/host.h"
 #include "engine/host_defaults.h"
 #include "engine/pictures.h"
-#include "core/resources.h"
 #include "engine/scene.h"
 #include "game/game.h"
 #include "hosts/headless/reach.h"
@@ -72,8 +72,8 @@ EM_JS(void, js_open_url, (const char* url), { Module.host.openUrl(UTF8ToString(u
 namespace slip {
 namespace {
 
-constexpr float kSharpSlack = 1.25f;   // as the native renderer: a zoom tween makes a few rasters, not one a frame
-constexpr double kMeasureSize = 100;   // text is measured large and scaled, so widths grow linearly
+constexpr float kSharpSlack = 1.25f;  // as the native renderer: a zoom tween makes a few rasters, not one a frame
+constexpr double kMeasureSize = 100;  // text is measured large and scaled, so widths grow linearly
 constexpr std::size_t kMaxWidths = 20000;
 
 void Error(std::string_view text) { js_trace("error", std::string(text).c_str()); }
@@ -531,8 +531,7 @@ EMSCRIPTEN_KEEPALIVE int slip_start(const char* languages, const char* scene, un
   options.firstScene = scene;
   options.screen = gScreen;
   gHost = std::make_unique<WebHost>(std::move(*gPack), language, RegionOfTags(tags),
-                                    std::uint64_t(seedHigh) << 32 | seedLow, online != 0, std::move(options),
-                                    gScreen);
+                                    std::uint64_t(seedHigh) << 32 | seedLow, online != 0, std::move(options), gScreen);
   gPack.reset();
   return 1;
 }

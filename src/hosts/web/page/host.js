@@ -650,6 +650,7 @@
   }
 
   async function start() {
+    document.documentElement.lang = language();  // a CJK font's local forms follow it
     if (testing) {
       window.slipTest = {
         lines: [],
