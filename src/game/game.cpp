@@ -50,7 +50,8 @@ class Game::Impl {
         hub(rt, opt_.dataFolder),
         ctx{rt, hub},
         startup(ctx),
-        art_(MakeArt([this](std::string_view p) { return rt.device.ReadAsset(p); }, artError_)),
+        art_(MakeArt([this](std::string_view p) { return rt.device.ReadAsset(p); }, rt.device.ListAssets("art/rig"),
+                     artError_)),
         pictures([this](std::string_view p) { return rt.device.ReadAsset(p); }, art_.expand, art_.figure) {
     if (hs_.pictures) hs_.pictures->Attach(&pictures);
     if (!artError_.empty()) rt.Error(artError_);
