@@ -4,11 +4,8 @@
 
 namespace slip {
 
-std::string SceneAfterBoot(Runtime& rt) {
-  // Until the title scene stands, the boot goes on to the first stage not yet cleared.
-  int c = StoredClear(rt);
-  return c >= kLastStage ? "StageSelect" : SceneForStage(c + 1);
-}
+// The title decides where the player goes from there.
+std::string SceneAfterBoot(Runtime&) { return "Title"; }
 
 // ---- The service start-up ----
 

@@ -21,7 +21,8 @@ struct Play {
   explicit Play(std::string scene = "", std::string region = "other", fs::path data = {},
                 std::function<void(ServiceHub&)> faults = {})
       : device(SLIP_ASSETS, "en", region, 1) {
-    settings.SetInt("CLEAR", 2);  // the boot goes on to Stage3
+    settings.SetInt("CLEAR", 2);  // past the opening, the title goes on to Stage3
+    settings.SetInt("FirstOpen", 1);
     HostServices hs;
     hs.settings = &settings;
     hs.device = &device;
