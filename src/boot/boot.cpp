@@ -4,7 +4,7 @@
 
 namespace slip {
 
-// The title decides where the player goes from there.
+// The next scene in build order; the title decides where play goes on.
 std::string SceneAfterBoot(Runtime&) { return "Title"; }
 
 // ---- The service start-up ----

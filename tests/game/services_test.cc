@@ -106,7 +106,7 @@ std::string Read(const fs::path& p) {
 
 TEST(Boot, OnlineFromTheStartMovesOnAfterTheMinimumTime) {
   Play p;
-  double at = p.Until("scene Stage3", 10);
+  double at = p.Until("scene Title", 10);
   EXPECT_GE(at, 3.0 - 1e-6);
   EXPECT_LT(at, 3.2);
   EXPECT_FALSE(p.Said("Offline"));
@@ -118,7 +118,7 @@ TEST(Boot, OfflineWaitsWithTheNoticeUpAndGoesOnWhenTheNetworkReturns) {
   Play p;
   p.device.online = false;
   p.Wait(5);
-  EXPECT_FALSE(p.Said("scene Stage3"));
+  EXPECT_FALSE(p.Said("scene Title"));
   EXPECT_FALSE(p.hub().bound);
   EXPECT_GE(p.Count("___Offline...Recconecting"), 45);  // every 0.1 s
   EXPECT_TRUE(p.Shown("OfflinePanel"));
@@ -126,7 +126,7 @@ TEST(Boot, OfflineWaitsWithTheNoticeUpAndGoesOnWhenTheNetworkReturns) {
   p.Wait(1.0 / 30);
   EXPECT_FALSE(p.Shown("OfflinePanel"));
   // The boot has been up for more than its minimum: it goes on as soon as the services answer.
-  EXPECT_GE(p.Until("scene Stage3", 1), 0);
+  EXPECT_GE(p.Until("scene Title", 1), 0);
 }
 
 TEST(Boot, ASilentOrThrowingServiceIsLoggedAndTheRestComeUp) {
@@ -147,7 +147,7 @@ TEST(Boot, ASilentOrThrowingServiceIsLoggedAndTheRestComeUp) {
       hub.messaging.throwsOnStart = fault == "throwing";
       hub.houseAds.faults.neverInitializes = fault == "silent checker";
     });
-    double at = p.Until("scene Stage3", 15);
+    double at = p.Until("scene Title", 15);
     EXPECT_GE(at, c.atLeast - 1e-6);
     EXPECT_TRUE(p.Said(c.logged));
     bool optedIn = fault != "silent checker";
@@ -171,7 +171,7 @@ TEST(Boot, ReadyActionsRunOnceInOrderAndOneThatThrowsIsSkipped) {
     });
     hub.readyActions.push_back([&] { ran.push_back("C"); });
   });
-  p.Until("scene Stage3", 5);
+  p.Until("scene Title", 5);
   EXPECT_EQ(ran, (std::vector<std::string>{"A", "B", "C"}));
   EXPECT_TRUE(p.Said("error ___a ready action failed: B broke"));
   EXPECT_TRUE(p.hub().readyActions.empty());
@@ -212,9 +212,9 @@ TEST(Consent, TheEuropeanFirstStartAsksWaitsAndRemembersOutsideTheGamesKeys) {
     Play p("", "eu", dir.path);
     p.Wait(30);
     EXPECT_TRUE(p.Shown("ConsentPanel")) << "the form waits without limit";
-    EXPECT_FALSE(p.Said("scene Stage3"));
+    EXPECT_FALSE(p.Said("scene Title"));
     p.Tap("RefuseConsent");
-    EXPECT_GE(p.Until("scene Stage3", 2), 0);
+    EXPECT_GE(p.Until("scene Title", 2), 0);
     EXPECT_FALSE(p.Said("event start Stage3")) << "an opted-out player is not recorded";
     EXPECT_FALSE(p.hub().houseAds.UserConsent());
     EXPECT_EQ(p.hub().social.options, std::vector<std::string>{"LDU"});
@@ -223,7 +223,7 @@ TEST(Consent, TheEuropeanFirstStartAsksWaitsAndRemembersOutsideTheGamesKeys) {
   EXPECT_FALSE(fs::exists(dir.path / "analytics.jsonl") && !Read(dir.path / "analytics.jsonl").empty());
   {
     Play again("", "eu", dir.path);
-    EXPECT_GE(again.Until("scene Stage3", 5), 0) << "the answer is remembered";
+    EXPECT_GE(again.Until("scene Title", 5), 0) << "the answer is remembered";
     EXPECT_FALSE(again.Said("consent form"));
   }
   fs::remove(dir.path / "consent");
