@@ -183,7 +183,9 @@ class StageSelectManager final : public ShellScript {
       DebugConsole& c = m_.ctx.rt.console;
       if (m_.ctx.rt.development && !added_) {
         added_ = true;
-        c.AddInt({.name = "LoadStage", .category = "Developer", .sortOrder = 0,
+        c.AddInt({.name = "LoadStage",
+                  .category = "Developer",
+                  .sortOrder = 0,
                   .get = [this] { return loadStage_; },
                   .set = [this](int v) { loadStage_ = std::clamp(v, 1, kLastStage); }});
       }

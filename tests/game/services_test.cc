@@ -243,9 +243,8 @@ TEST(Consent, ReopeningTheFormAndWithdrawingOptsEveryServiceOut) {
   p.Tap("AcceptConsent");
   p.Wait(0.1);
   ASSERT_TRUE(p.hub().bound);
-  p.hub().privacy.ReOpenCmpFlow(p.hub().Initializers(), p.hub().atpList, [&](std::string_view m) {
-    p.lines.push_back("log " + std::string(m));
-  });
+  p.hub().privacy.ReOpenCmpFlow(p.hub().Initializers(), p.hub().atpList,
+                                [&](std::string_view m) { p.lines.push_back("log " + std::string(m)); });
   p.Wait(0.1);
   p.Tap("RefuseConsent");
   for (auto* i : p.hub().Initializers()) EXPECT_TRUE(p.Said("log " + i->name + " Opt is False"));
@@ -335,7 +334,9 @@ TEST(Ads, TheVideoRewardsOnlyWhenWatchedToTheEndInEitherEventOrder) {
     p.Tap("CloseAd");
     p.Wait(0.1);
     std::vector<std::string> want = {"close"};
-    if (c.rewarded) want = c.rewardAfterClose ? std::vector<std::string>{"close", "reward"} : std::vector<std::string>{"reward", "close"};
+    if (c.rewarded)
+      want = c.rewardAfterClose ? std::vector<std::string>{"close", "reward"}
+                                : std::vector<std::string>{"reward", "close"};
     EXPECT_EQ(got, want);
     EXPECT_EQ(p.Said("event ad reward_received rewarded_video Reward"), c.rewarded);
     EXPECT_FALSE(p.Shown("AdVideo"));

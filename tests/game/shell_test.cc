@@ -35,9 +35,9 @@ TEST(Links, OnlyWholeWebAddressesGoOut) {
   for (const char* good : {"https://example.org/", "http://example.org/privacy", "HTTPS://example.org/a?b=c"}) {
     EXPECT_TRUE(OpenLink(rt, good)) << good;
   }
-  for (const char* bad : {"", "https://", "example.org", "file:///etc/passwd", "javascript:alert(1)",
-                          "ftp://example.org/", "https://example.org/ && rm -rf ~", "https://example.org/\nx",
-                          "mailto:someone@example.org"}) {
+  for (const char* bad :
+       {"", "https://", "example.org", "file:///etc/passwd", "javascript:alert(1)", "ftp://example.org/",
+        "https://example.org/ && rm -rf ~", "https://example.org/\nx", "mailto:someone@example.org"}) {
     EXPECT_FALSE(OpenLink(rt, bad)) << bad;
   }
   EXPECT_EQ(device.opened.size(), 3u);

@@ -20,9 +20,9 @@
 #include "engine/scene.h"
 #include "frame/ui_manager.h"
 #include "game/game.h"
-#include "services/hub.h"
 #include "hosts/cairo/cairo_renderer.h"
 #include "hosts/desktop/desktop_device.h"
+#include "services/hub.h"
 
 namespace slip {
 
