@@ -4,8 +4,8 @@
 #include <sstream>
 
 #include "core/runtime.h"
-#include "hosts/headless/replayer.h"
 #include "engine/host_defaults.h"
+#include "hosts/headless/replayer.h"
 #include "shell/shell_script.h"
 
 namespace slip {
