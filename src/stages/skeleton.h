@@ -40,7 +40,8 @@ class StageScript : public Behaviour, public IStageManager {
  public:
   StageScript(Scene& scene, GameContext& ctx, int stageNo);
   void Start() final;
-  void Update() override {}
+  // Runs what waits for the item dialog to close; a stage that overrides it calls it first.
+  void Update() override;
   bool Swipe(const std::optional<std::string>& dragObj, const std::string& dropObj) final;
 
   int thisStageNo;
@@ -74,6 +75,9 @@ class StageScript : public Behaviour, public IStageManager {
   // The item leaves the scene and its dialog opens.
   void PickUp(Object item, const std::string& itemName);
   void Give(const std::string& itemName) { uiManager->OpenDialog(itemName); }
+  // `f` runs on the first frame the item dialog is closed, so nothing happens while the player
+  // still reads it and the item already lies in the bar. One waits at a time.
+  void AfterDialog(std::function<void()> f) { afterDialog_ = std::move(f); }
   static void Swap(Object from, Object to) {
     from.Hide();
     to.Show();
@@ -124,6 +128,8 @@ class StageScript : public Behaviour, public IStageManager {
     std::function<bool()> when;
   };
   std::vector<Drop> drops_;
+  std::function<void()> afterDialog_;
+  Object dialogPanel_;
 };
 
 // Stages 1 to 53: a fixed clear picture and the clear jingle "RESULT" 0.
