@@ -30,6 +30,8 @@ enum class Se : int {
   Thud = 10,
   Clack = 11,
   Slide = 12,
+  Zip = 17,
+  Piano = 28,
   Shutter = 38,
 };
 
