@@ -30,11 +30,14 @@ enum class Se : int {
   Thud = 10,
   Clack = 11,
   Slide = 12,
+  Smoke = 22,
+  Bell = 23,
+  Pour = 29,
   Shutter = 38,
 };
 
 // The "RESULT" sounds.
-enum class Jingle : int { ClearA = 0, ClearB = 1, Sting = 2, PunchLine = 3, KnockedOut = 4 };
+enum class Jingle : int { ClearA = 0, ClearB = 1, Sting = 2, PunchLine = 3, KnockedOut = 4, Eerie = 5, Scandal = 6 };
 
 class StageScript : public Behaviour, public IStageManager {
  public:
