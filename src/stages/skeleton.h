@@ -91,7 +91,20 @@ enum class Se : int {
 };
 
 // The "RESULT" sounds.
-enum class Jingle : int { ClearA = 0, ClearB = 1, Sting = 2, PunchLine = 3, KnockedOut = 4 };
+enum class Jingle : int {
+  ClearA = 0,
+  ClearB = 1,
+  Sting = 2,  // most outs, some clears: wry, not sad
+  PunchLine = 3,
+  KnockedOut = 4,
+  Eerie = 5,
+  Scandal = 6,
+  Dread = 7,
+  Soaring = 8,
+  Stardom = 9,
+  Flying = 10,
+  MartialDrums = 11,
+};
 
 class StageScript : public Behaviour, public IStageManager {
  public:
