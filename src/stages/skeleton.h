@@ -30,6 +30,7 @@ enum class Se : int {
   Thud = 10,
   Clack = 11,
   Slide = 12,
+  Pistol = 30,   // the starter's
   Knocked = 31,  // a bin or bucket knocked over
   Shutter = 38,
 };
