@@ -28,6 +28,15 @@ void StageScript::Start() {
   ctx.hub.analytics.StartEvent("Stage" + std::to_string(thisStageNo));
 }
 
+void StageScript::Update() {
+  if (!afterDialog_) return;
+  if (!dialogPanel_) dialogPanel_ = Find("DialogPanel");
+  if (dialogPanel_.Shown()) return;
+  auto f = std::move(afterDialog_);
+  afterDialog_ = nullptr;
+  f();
+}
+
 void StageScript::OnTap(const std::string& handler, std::function<void()> f) {
   scene.Bind(handler, [f = std::move(f)](const Arg&) { f(); });
 }

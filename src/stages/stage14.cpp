@@ -95,7 +95,7 @@ class Stage14Manager final : public FormAStage {
     Sound(Se::Thud);
     co_await Wait(Seconds(1));
     Swap(boss11, boss12);
-    ctx.audio().SoundSE("RESULT", static_cast<int>(Jingle::Sting));  // the fall
+    Sound(Jingle::Sting);  // the fall
     co_await Wait(Seconds(0.5));
     Swap(buka15, buka2);
     Sound(Se::Hop);
