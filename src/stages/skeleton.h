@@ -154,6 +154,8 @@ class StageScript : public Behaviour, public IStageManager {
   }
   void Sound(Se se) { Sound(static_cast<int>(se)); }
   void Sound(int stageSound) { ctx.audio().SoundSE("STAGE", stageSound); }
+  // A jingle in the middle of a sequence, not as its ending.
+  void Sound(Jingle j) { ctx.audio().SoundSE("RESULT", static_cast<int>(j)); }
   void Play(Sequence s) { scene.Start(std::move(s)); }
   void After(Seconds delay, std::function<void()> f) { scene.After(delay, std::move(f)); }
   void Log(const std::string& line) { ctx.rt.Log(line); }

@@ -37,7 +37,7 @@ class Stage5Manager final : public FormAStage {
 
   // Free of his buckets, he is off down the corridor, to the clear jingle.
   Sequence YanAway() {
-    ctx.audio().SoundSE("RESULT", static_cast<int>(Jingle::ClearA));
+    Sound(Jingle::ClearA);
     co_await Wait(Seconds(1));
     yanA2.MoveTo({-200, 91}, Seconds(0.8));
     co_await Wait(Seconds(0.8));
