@@ -30,6 +30,10 @@ enum class Se : int {
   Thud = 10,
   Clack = 11,
   Slide = 12,
+  Spray = 13,
+  Splash = 14,
+  Jet = 15,
+  Zap = 16,
   Shutter = 38,
 };
 
