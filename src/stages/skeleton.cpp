@@ -8,7 +8,7 @@ StageScript::StageScript(Scene& s, GameContext& c, int stageNo) : thisStageNo(st
   if (!uiManager) ctx.rt.Error("scene " + scene.Name() + " has no stage frame");
   blockPanel = prefabs.Child("BlockPanel");
   buka0 = Find("buka0");
-  boss1 = Find("boss1");
+  boss1 = scene.Find("boss1");  // some stages have no walking boss
 }
 
 Object StageScript::Find(const std::string& name) {
