@@ -36,7 +36,7 @@ enum class Se : int {
 };
 
 // The "RESULT" sounds.
-enum class Jingle : int { ClearA = 0, ClearB = 1, Sting = 2, PunchLine = 3, KnockedOut = 4 };
+enum class Jingle : int { ClearA = 0, ClearB = 1, Sting = 2, PunchLine = 3, KnockedOut = 4, Eerie = 5 };
 
 class StageScript : public Behaviour, public IStageManager {
  public:
