@@ -4,11 +4,8 @@
 
 namespace slip {
 
-std::string SceneAfterBoot(Runtime& rt) {
-  // Until the title scene stands, the boot goes on to the first stage not yet cleared.
-  int c = StoredClear(rt);
-  return c >= kLastStage ? "StageSelect" : SceneForStage(c + 1);
-}
+// The next scene in build order; the title decides where play goes on.
+std::string SceneAfterBoot(Runtime&) { return "Title"; }
 
 // ---- The service start-up ----
 

@@ -37,11 +37,16 @@ HintPlace HintPlaceOf(std::string_view sceneName) {
     p.answerKey = keys::ViewAnswer(suffix);
     p.eventName = "ViewAnswer:Stage" + suffix;
   };
-  if (sceneName == "Stage24a") chain(1);
-  else if (sceneName == "Stage24b") chain(2);
-  else if (sceneName == "Stage24c") chain(3);
-  else if (sceneName == "Stage54a") chain(1);
-  else if (sceneName == "Stage54b") chain(2);
+  if (sceneName == "Stage24a")
+    chain(1);
+  else if (sceneName == "Stage24b")
+    chain(2);
+  else if (sceneName == "Stage24c")
+    chain(3);
+  else if (sceneName == "Stage54a")
+    chain(1);
+  else if (sceneName == "Stage54b")
+    chain(2);
   else {
     p.hintField = 0;
     p.answerField = 1;
@@ -93,8 +98,10 @@ void HintManager::SetUp() {
   setUp_ = true;
   sceneName = scene_.Name();
   place_ = HintPlaceOf(sceneName);
-  if (auto* no = scene_.FindBehaviour<StageNoManager>(); no && no->stageNo) thisStageNo = no->stageNo;
-  else thisStageNo = place_.line;
+  if (auto* no = scene_.FindBehaviour<StageNoManager>(); no && no->stageNo)
+    thisStageNo = no->stageNo;
+  else
+    thisStageNo = place_.line;
   hintAnswerDatabase = ParseHints(ctx_.resources().HintDatabase());
   if (!place_.hintField) {
     // The chains have answers only: no hint to watch for, the answer open at once.

@@ -7,16 +7,14 @@
 
 namespace slip {
 
-ArtFunctions MakeArt(std::function<std::optional<std::string>(std::string_view path)> read, std::string& error) {
+ArtFunctions MakeArt(std::function<std::optional<std::string>(std::string_view path)> read,
+                     const std::vector<std::string>& rigFiles, std::string& error) {
   std::vector<std::string> texts;
-  for (const char* f : {"cast", "poses", "faces", "extras"}) {
-    auto t = read(std::string("art/rig/") + f + ".toml");
-    if (!t) {
-      error = std::string("no rig data assets/art/rig/") + f + ".toml";
-      continue;
-    }
-    texts.push_back(*t);
+  for (const auto& f : rigFiles) {
+    if (f.size() < 5 || f.compare(f.size() - 5, 5, ".toml") != 0) continue;
+    if (auto t = read("art/rig/" + f)) texts.push_back(*t);
   }
+  if (texts.empty()) error = "no rig data in assets/art/rig";
   std::shared_ptr<art::Rig> rig;
   std::string why;
   if (auto r = art::Rig::Load(texts, why))

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/pictures.h"
 
@@ -16,6 +17,8 @@ struct ArtFunctions {
 };
 
 // `error` tells what kept the rig from loading; pictures without figures still work.
-ArtFunctions MakeArt(std::function<std::optional<std::string>(std::string_view path)> read, std::string& error);
+// `rigFiles` are the names of the files in assets/art/rig; every .toml among them is read.
+ArtFunctions MakeArt(std::function<std::optional<std::string>(std::string_view path)> read,
+                     const std::vector<std::string>& rigFiles, std::string& error);
 
 }  // namespace slip

@@ -50,7 +50,8 @@ class Game::Impl {
         hub(rt, opt_.dataFolder),
         ctx{rt, hub},
         startup(ctx),
-        art_(MakeArt([this](std::string_view p) { return rt.device.ReadAsset(p); }, artError_)),
+        art_(MakeArt([this](std::string_view p) { return rt.device.ReadAsset(p); }, rt.device.ListAssets("art/rig"),
+                     artError_)),
         pictures([this](std::string_view p) { return rt.device.ReadAsset(p); }, art_.expand, art_.figure) {
     if (opt_.screen) screen_ = *opt_.screen;
     if (hs_.pictures) hs_.pictures->Attach(&pictures);
@@ -106,8 +107,10 @@ class Game::Impl {
     auto next = Build(name);
     if (!next) return;
     auto info = &info_;
-    if (name == kBootScene) AddBootBehaviours(*next, ctx, startup);
-    else if (!info->frame) next->AddBehaviour(std::make_unique<SafeAreaBehaviour>(*next));
+    if (name == kBootScene)
+      AddBootBehaviours(*next, ctx, startup);
+    else if (!info->frame)
+      next->AddBehaviour(std::make_unique<SafeAreaBehaviour>(*next));
     if (info->frame) {
       auto ui = std::make_unique<UIManager>(*next, ctx);
       UIManager* uiPtr = ui.get();
@@ -154,7 +157,8 @@ class Game::Impl {
 
   // Presses that land on the overlay stay with it until the finger lifts.
   void Pointer(const PointerEvent& e) {
-    if (e.kind == PointerKind::Press && overlay_) toOverlay_ = overlay_->HitTest(overlay_->ToUnits(e.xPx, e.yPx)).Valid();
+    if (e.kind == PointerKind::Press && overlay_)
+      toOverlay_ = overlay_->HitTest(overlay_->ToUnits(e.xPx, e.yPx)).Valid();
     if (toOverlay_ && overlay_)
       overlay_->Pointer(e);
     else if (scene_ && !hub.houseAds.FullScreenUp())
@@ -169,8 +173,10 @@ class Game::Impl {
     DrawList out = lastScene_;
     if (overlay_) {
       DrawList over = overlay_->Draw();
-      if (out.items.empty() && out.widthPx == 0) out = over;
-      else out.items.insert(out.items.end(), over.items.begin(), over.items.end());
+      if (out.items.empty() && out.widthPx == 0)
+        out = over;
+      else
+        out.items.insert(out.items.end(), over.items.begin(), over.items.end());
     }
     return out;
   }

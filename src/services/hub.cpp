@@ -142,7 +142,8 @@ MobileAdsSDKAdapter* ServiceHub::LoadAdsAdapter() {
     };
     ids("android", a->android);
     ids("ios", a->iOS);
-    if (auto* b = t["banner"].as_table()) a->bannerAd = std::make_unique<BannerUnit>(deps, (*b)["position"].value_or(""));
+    if (auto* b = t["banner"].as_table())
+      a->bannerAd = std::make_unique<BannerUnit>(deps, (*b)["position"].value_or(""));
     if (auto* m = t["mrec"].as_table()) a->mRecAd = std::make_unique<MRecUnit>(deps, (*m)["position"].value_or(""));
     if (auto* i = t["inter"].as_table()) {
       if ((*i)["type"].value_or(std::string()) == "interval")
@@ -187,9 +188,8 @@ AnalyticsSDKAdapter* ServiceHub::LoadAnalyticsAdapter() {
 
 void ServiceHub::SubscribeRevenue() {
   for (AdKind k : {AdKind::Banner, AdKind::MRec, AdKind::Interstitial, AdKind::Rewarded})
-    houseAds.Events(k).revenuePaid.Add(&revenue, [this](const std::string&, const Impression& i) {
-      revenue.SaveRevenue(i.revenue);
-    });
+    houseAds.Events(k).revenuePaid.Add(
+        &revenue, [this](const std::string&, const Impression& i) { revenue.SaveRevenue(i.revenue); });
 }
 
 }  // namespace slip

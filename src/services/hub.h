@@ -49,9 +49,9 @@ struct ServiceHub {
   void AttachOverlay(Scene* overlay);
 
   // The records of a group of assets/services/; a broken one is logged and skipped.
-  void LoadInitializers();  // group "Initialize"; fills initializers and atpList
-  PrivacyCheckTool* LoadChecker();           // group "Privacy"; null when empty
-  MobileAdsSDKAdapter* LoadAdsAdapter();     // group "Ads": the first record
+  void LoadInitializers();                      // group "Initialize"; fills initializers and atpList
+  PrivacyCheckTool* LoadChecker();              // group "Privacy"; null when empty
+  MobileAdsSDKAdapter* LoadAdsAdapter();        // group "Ads": the first record
   AnalyticsSDKAdapter* LoadAnalyticsAdapter();  // group "Analytics": the first record
   // Adds the revenue total to every paid impression; subscribing again changes nothing.
   void SubscribeRevenue();

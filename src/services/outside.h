@@ -173,7 +173,7 @@ class CloudMessagingService {
   virtual void CheckAndFixDependencies(std::function<void(const std::string& status)> done) = 0;
   virtual void SetAnalyticsCollection(bool on) = 0;
   virtual void SetUserProperty(const std::string& name, const std::string& value) = 0;
-  Signal<const std::string&> tokenReceived;  // the token; never written to a log
+  Signal<const std::string&> tokenReceived;    // the token; never written to a log
   Signal<const std::string&> messageReceived;  // the sender
   virtual void RequestToken() = 0;
   virtual void SetTokenRegistrationOnInit(bool on) = 0;

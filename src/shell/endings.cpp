@@ -76,7 +76,7 @@ class EndingManager final : public ShellScript {
   }
 
   Object background = Find("Background"), game1 = Find("game1"), game2 = Find("game2");  // playing, cleared
-  Object buka42 = Find("buka42"), buka43 = Find("buka43");  // playing on the sofa, cheering
+  Object buka42 = Find("buka42"), buka43 = Find("buka43");                           // playing on the sofa, cheering
   Object buka44 = Find("buka44"), buka45 = Find("buka45"), buka46 = Find("buka46");  // up, seen, a statue
   Object bossSerif = Find("bossSerif"), exitBtn = Find("exitBtn");
   int languageNo = 1;

@@ -50,7 +50,10 @@ class StageSelectManager final : public ShellScript {
     }
     for (int t = 0; t < 4; ++t) stageSelectButtons.push_back(Find("Tab" + std::to_string(t)));
     OnTap("TapSelectNo", [this](const Arg& a) { TapSelectNo(static_cast<int>(a.number)); });
-    OnTap("TapTab", [this](const Arg& a) { ShowTab(static_cast<int>(a.number)); });
+    OnTap("TapTab", [this](const Arg& a) {
+      ShowTab(static_cast<int>(a.number));
+      Sound("SYSTEM", 0);
+    });
     OnTap("TapOpeningBtn", &StageSelectManager::TapOpeningBtn);
     OnTap("TapRandButt", &StageSelectManager::TapRandButt);
     OnTap("TapSetBtn", &StageSelectManager::TapSetBtn);
@@ -106,7 +109,6 @@ class StageSelectManager final : public ShellScript {
       stageSelectButtons[t].SetPicture(t == tab ? "shell/tab-on" : open ? "shell/tab" : "shell/tab-locked");
       stageSelectButtons[t].Child("Tab" + std::to_string(t) + "Text").SetOpacity(open ? 1 : 0.55f);
     }
-    Sound("SYSTEM", 0);
   }
 
   void TapSelectNo(int stageNo) { Load(SceneForSelect(stageNo)); }
@@ -158,10 +160,7 @@ class StageSelectManager final : public ShellScript {
     ctx.hub.privacy.ReOpenCmpFlow(ctx.hub.Initializers(), ctx.hub.atpList, [&rt](std::string_view l) { rt.Log(l); });
   }
 
-  void OpenLinkNamed(std::string_view which) {
-    Sound("SYSTEM", 0);
-    OpenLink(ctx.rt, LinkOf(ctx.rt, which));
-  }
+  void OpenLinkNamed(std::string_view which) { OpenLink(ctx.rt, LinkOf(ctx.rt, which)); }
 
   // The console panel: a row an option, and in a development build the developer's buttons.
   class ConsolePanel {
@@ -184,7 +183,9 @@ class StageSelectManager final : public ShellScript {
       DebugConsole& c = m_.ctx.rt.console;
       if (m_.ctx.rt.development && !added_) {
         added_ = true;
-        c.AddInt({.name = "LoadStage", .category = "Developer", .sortOrder = 0,
+        c.AddInt({.name = "LoadStage",
+                  .category = "Developer",
+                  .sortOrder = 0,
                   .get = [this] { return loadStage_; },
                   .set = [this](int v) { loadStage_ = std::clamp(v, 1, kLastStage); }});
       }

@@ -45,9 +45,12 @@ TEST(HintTexts, WhereEachSceneFindsItsLines) {
     std::optional<int> hint;
     int answer;
     const char* key;
-  } cases[] = {{"Stage12", 12, 0, 1, "VIEW_ANSWER12"},     {"Stage24a", 24, std::nullopt, 1, "VIEW_ANSWER24a"},
-               {"Stage24b", 24, std::nullopt, 2, "VIEW_ANSWER24b"}, {"Stage24c", 24, std::nullopt, 3, "VIEW_ANSWER24c"},
-               {"Stage54b", 54, std::nullopt, 2, "VIEW_ANSWER54b"}, {"Stage100", 100, 0, 1, "VIEW_ANSWER100"}};
+  } cases[] = {{"Stage12", 12, 0, 1, "VIEW_ANSWER12"},
+               {"Stage24a", 24, std::nullopt, 1, "VIEW_ANSWER24a"},
+               {"Stage24b", 24, std::nullopt, 2, "VIEW_ANSWER24b"},
+               {"Stage24c", 24, std::nullopt, 3, "VIEW_ANSWER24c"},
+               {"Stage54b", 54, std::nullopt, 2, "VIEW_ANSWER54b"},
+               {"Stage100", 100, 0, 1, "VIEW_ANSWER100"}};
   for (auto& c : cases) {
     HintPlace p = HintPlaceOf(c.scene);
     EXPECT_EQ(p.line, c.line) << c.scene;
@@ -80,8 +83,8 @@ TEST(HintTexts, EveryBuiltStageHasItsLinesInEveryLanguage) {
       std::vector<int> fields{p.answerField};
       if (p.hintField) fields.push_back(*p.hintField);
       for (int f : fields) {
-        bool has = p.line < static_cast<int>(db.size()) && f < static_cast<int>(db[p.line].size()) &&
-                   !db[p.line][f].empty();
+        bool has =
+            p.line < static_cast<int>(db.size()) && f < static_cast<int>(db[p.line].size()) && !db[p.line][f].empty();
         EXPECT_TRUE(has) << lang << "/hints.txt line " << p.line << " lacks field " << f << " for " << s;
       }
     }
@@ -150,8 +153,9 @@ struct World {
   SilentAudio audio;
   FileDevice device;
   std::vector<std::string> trace;
-  Runtime rt{settings, audio, device, nullptr,
-             [this](std::string_view k, std::string_view t) { trace.push_back(std::string(k) + " " + std::string(t)); }};
+  Runtime rt{settings, audio, device, nullptr, [this](std::string_view k, std::string_view t) {
+               trace.push_back(std::string(k) + " " + std::string(t));
+             }};
   std::unique_ptr<ResourcesManager> resources;
   AudioManager music{rt};
   ServiceHub hub{rt};
@@ -206,7 +210,9 @@ struct World {
       if (s.handler == handler) return true;
     return false;
   }
-  int Count(const std::string& name) { return static_cast<int>(std::count(events.names.begin(), events.names.end(), name)); }
+  int Count(const std::string& name) {
+    return static_cast<int>(std::count(events.names.begin(), events.names.end(), name));
+  }
 };
 
 TEST(HintPanel, UnlocksTheHintThenTheAnswerAndRestoresThemOnTheNextVisit) {
@@ -275,8 +281,9 @@ TEST(HintPanel, AMissingLineIsAnErrorAndTheCantLoadNotice) {
   w.Visit("Stage4");
   w.OpenPanel();
   w.Tap("TapViweHintBtn");
-  EXPECT_TRUE(std::any_of(w.trace.begin(), w.trace.end(),
-                          [](const std::string& l) { return l.rfind("error ", 0) == 0 && l.find("line 4") != std::string::npos; }));
+  EXPECT_TRUE(std::any_of(w.trace.begin(), w.trace.end(), [](const std::string& l) {
+    return l.rfind("error ", 0) == 0 && l.find("line 4") != std::string::npos;
+  }));
   EXPECT_TRUE(w.scene->Find("ErrorPanel").ShownInTree());
   EXPECT_EQ(w.scene->Find("errorText").Text(), w.resources->Text("cant_load"));
   EXPECT_FALSE(w.settings.Has("VIEW_HINT4"));

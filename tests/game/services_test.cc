@@ -1,6 +1,8 @@
 // The start-up, consent, ads and analytics through the built-in services, with their faults on.
 #include <gtest/gtest.h>
 
+#include "test_device.h"
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -21,7 +23,8 @@ struct Play {
   explicit Play(std::string scene = "", std::string region = "other", fs::path data = {},
                 std::function<void(ServiceHub&)> faults = {})
       : device(SLIP_ASSETS, "en", region, 1) {
-    settings.SetInt("CLEAR", 2);  // the boot goes on to Stage3
+    settings.SetInt("CLEAR", 2);  // past the opening, the title goes on to Stage3
+    settings.SetInt("FirstOpen", 1);
     HostServices hs;
     hs.settings = &settings;
     hs.device = &device;
@@ -103,9 +106,31 @@ std::string Read(const fs::path& p) {
 
 // ---- The start-up ----
 
+TEST(Records, ThatAreBrokenAreLoggedAndSkipped) {
+  OverlayDevice device;
+  // Not a table; a mediation record without its key; and one sound record.
+  device.extra["services/initialize.toml"] =
+      "initializer = [ \"a word\", { type = \"MediationInitializer\" },"
+      " { type = \"SocialNetworkInitializer\", name = \"SocialNetwork\" } ]\n";
+  MemorySettingsStore settings;
+  std::vector<std::string> lines;
+  HostServices hs;
+  hs.settings = &settings;
+  hs.device = &device;
+  hs.trace = [&](std::string_view k, std::string_view t) { lines.push_back(std::string(k) + " " + std::string(t)); };
+  GameOptions opt;
+  Game game(std::move(hs), std::move(opt));
+  for (int i = 0; i < 60 * 4; ++i) game.Step(1.0 / 60);
+  int broken = 0;
+  for (auto& l : lines) broken += l.rfind("error ___broken record skipped", 0) == 0;
+  EXPECT_EQ(broken, 2);
+  EXPECT_EQ(ServicesOf(game).initializers.size(), 1u) << "the sound record still comes up";
+  EXPECT_TRUE(std::count(lines.begin(), lines.end(), "scene Title") == 1) << "and the boot goes on";
+}
+
 TEST(Boot, OnlineFromTheStartMovesOnAfterTheMinimumTime) {
   Play p;
-  double at = p.Until("scene Stage3", 10);
+  double at = p.Until("scene Title", 10);
   EXPECT_GE(at, 3.0 - 1e-6);
   EXPECT_LT(at, 3.2);
   EXPECT_FALSE(p.Said("Offline"));
@@ -117,7 +142,7 @@ TEST(Boot, OfflineWaitsWithTheNoticeUpAndGoesOnWhenTheNetworkReturns) {
   Play p;
   p.device.online = false;
   p.Wait(5);
-  EXPECT_FALSE(p.Said("scene Stage3"));
+  EXPECT_FALSE(p.Said("scene Title"));
   EXPECT_FALSE(p.hub().bound);
   EXPECT_GE(p.Count("___Offline...Recconecting"), 45);  // every 0.1 s
   EXPECT_TRUE(p.Shown("OfflinePanel"));
@@ -125,7 +150,7 @@ TEST(Boot, OfflineWaitsWithTheNoticeUpAndGoesOnWhenTheNetworkReturns) {
   p.Wait(1.0 / 30);
   EXPECT_FALSE(p.Shown("OfflinePanel"));
   // The boot has been up for more than its minimum: it goes on as soon as the services answer.
-  EXPECT_GE(p.Until("scene Stage3", 1), 0);
+  EXPECT_GE(p.Until("scene Title", 1), 0);
 }
 
 TEST(Boot, ASilentOrThrowingServiceIsLoggedAndTheRestComeUp) {
@@ -146,7 +171,7 @@ TEST(Boot, ASilentOrThrowingServiceIsLoggedAndTheRestComeUp) {
       hub.messaging.throwsOnStart = fault == "throwing";
       hub.houseAds.faults.neverInitializes = fault == "silent checker";
     });
-    double at = p.Until("scene Stage3", 15);
+    double at = p.Until("scene Title", 15);
     EXPECT_GE(at, c.atLeast - 1e-6);
     EXPECT_TRUE(p.Said(c.logged));
     bool optedIn = fault != "silent checker";
@@ -170,7 +195,7 @@ TEST(Boot, ReadyActionsRunOnceInOrderAndOneThatThrowsIsSkipped) {
     });
     hub.readyActions.push_back([&] { ran.push_back("C"); });
   });
-  p.Until("scene Stage3", 5);
+  p.Until("scene Title", 5);
   EXPECT_EQ(ran, (std::vector<std::string>{"A", "B", "C"}));
   EXPECT_TRUE(p.Said("error ___a ready action failed: B broke"));
   EXPECT_TRUE(p.hub().readyActions.empty());
@@ -211,9 +236,9 @@ TEST(Consent, TheEuropeanFirstStartAsksWaitsAndRemembersOutsideTheGamesKeys) {
     Play p("", "eu", dir.path);
     p.Wait(30);
     EXPECT_TRUE(p.Shown("ConsentPanel")) << "the form waits without limit";
-    EXPECT_FALSE(p.Said("scene Stage3"));
+    EXPECT_FALSE(p.Said("scene Title"));
     p.Tap("RefuseConsent");
-    EXPECT_GE(p.Until("scene Stage3", 2), 0);
+    EXPECT_GE(p.Until("scene Title", 2), 0);
     EXPECT_FALSE(p.Said("event start Stage3")) << "an opted-out player is not recorded";
     EXPECT_FALSE(p.hub().houseAds.UserConsent());
     EXPECT_EQ(p.hub().social.options, std::vector<std::string>{"LDU"});
@@ -222,7 +247,7 @@ TEST(Consent, TheEuropeanFirstStartAsksWaitsAndRemembersOutsideTheGamesKeys) {
   EXPECT_FALSE(fs::exists(dir.path / "analytics.jsonl") && !Read(dir.path / "analytics.jsonl").empty());
   {
     Play again("", "eu", dir.path);
-    EXPECT_GE(again.Until("scene Stage3", 5), 0) << "the answer is remembered";
+    EXPECT_GE(again.Until("scene Title", 5), 0) << "the answer is remembered";
     EXPECT_FALSE(again.Said("consent form"));
   }
   fs::remove(dir.path / "consent");
@@ -242,9 +267,8 @@ TEST(Consent, ReopeningTheFormAndWithdrawingOptsEveryServiceOut) {
   p.Tap("AcceptConsent");
   p.Wait(0.1);
   ASSERT_TRUE(p.hub().bound);
-  p.hub().privacy.ReOpenCmpFlow(p.hub().Initializers(), p.hub().atpList, [&](std::string_view m) {
-    p.lines.push_back("log " + std::string(m));
-  });
+  p.hub().privacy.ReOpenCmpFlow(p.hub().Initializers(), p.hub().atpList,
+                                [&](std::string_view m) { p.lines.push_back("log " + std::string(m)); });
   p.Wait(0.1);
   p.Tap("RefuseConsent");
   for (auto* i : p.hub().Initializers()) EXPECT_TRUE(p.Said("log " + i->name + " Opt is False"));
@@ -334,7 +358,9 @@ TEST(Ads, TheVideoRewardsOnlyWhenWatchedToTheEndInEitherEventOrder) {
     p.Tap("CloseAd");
     p.Wait(0.1);
     std::vector<std::string> want = {"close"};
-    if (c.rewarded) want = c.rewardAfterClose ? std::vector<std::string>{"close", "reward"} : std::vector<std::string>{"reward", "close"};
+    if (c.rewarded)
+      want = c.rewardAfterClose ? std::vector<std::string>{"close", "reward"}
+                                : std::vector<std::string>{"reward", "close"};
     EXPECT_EQ(got, want);
     EXPECT_EQ(p.Said("event ad reward_received rewarded_video Reward"), c.rewarded);
     EXPECT_FALSE(p.Shown("AdVideo"));

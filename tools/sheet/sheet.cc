@@ -42,8 +42,12 @@ int Main(int argc, char** argv) {
   fs::path root(assets);
   auto read = [&](std::string_view p) { return ReadFile(root / p); };
   std::vector<std::string> texts;
-  for (const char* f : {"cast", "poses", "faces", "extras"})
-    if (auto t = read(std::string("art/rig/") + f + ".toml")) texts.push_back(*t);
+  std::vector<fs::path> rigFiles;
+  for (auto& e : fs::directory_iterator(root / "art" / "rig"))
+    if (e.path().extension() == ".toml") rigFiles.push_back(e.path());
+  std::sort(rigFiles.begin(), rigFiles.end());
+  for (auto& f : rigFiles)
+    if (auto t = ReadFile(f)) texts.push_back(*t);
   std::string error;
   auto rig = art::Rig::Load(texts, error);
   if (!rig) std::cerr << "the rig: " << error << "\n";

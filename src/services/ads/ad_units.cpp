@@ -4,10 +4,14 @@ namespace slip {
 
 const char* AdKindName(AdKind k) {
   switch (k) {
-    case AdKind::Banner: return "banner";
-    case AdKind::MRec: return "mrec";
-    case AdKind::Interstitial: return "interstitial";
-    case AdKind::Rewarded: return "rewarded";
+    case AdKind::Banner:
+      return "banner";
+    case AdKind::MRec:
+      return "mrec";
+    case AdKind::Interstitial:
+      return "interstitial";
+    case AdKind::Rewarded:
+      return "rewarded";
   }
   return "?";
 }
@@ -48,9 +52,8 @@ void BannerUnit::Initialize(const std::string&, const std::string& androidID) {
   d_.ads.CreateView(AdKind::Banner, adID_, position_);
   auto& e = d_.ads.Events(AdKind::Banner);
   e.loaded.Add(this, [this](const std::string&) { Ad(AdAction::Show, AdType::Banner); });
-  e.loadFailed.Add(this, [this](const std::string&, int code) {
-    Ad(AdAction::FailedShow, AdType::Banner, ReasonOf(code));
-  });
+  e.loadFailed.Add(this,
+                   [this](const std::string&, int code) { Ad(AdAction::FailedShow, AdType::Banner, ReasonOf(code)); });
   e.clicked.Add(this, [this](const std::string&, const Impression&) { Ad(AdAction::Clicked, AdType::Banner); });
   e.revenuePaid.Add(this, [this](const std::string&, const Impression& i) { ReportRevenue(i); });
 }

@@ -116,10 +116,14 @@ void HouseAds::SaveAnswer() const {
 Object HouseAds::ViewOf(AdKind k) const {
   if (!overlay_) return {};
   switch (k) {
-    case AdKind::Banner: return overlay_->Find("AdBanner");
-    case AdKind::MRec: return overlay_->Find("AdMRec");
-    case AdKind::Interstitial: return overlay_->Find("AdInter");
-    case AdKind::Rewarded: return overlay_->Find("AdVideo");
+    case AdKind::Banner:
+      return overlay_->Find("AdBanner");
+    case AdKind::MRec:
+      return overlay_->Find("AdMRec");
+    case AdKind::Interstitial:
+      return overlay_->Find("AdInter");
+    case AdKind::Rewarded:
+      return overlay_->Find("AdVideo");
   }
   return {};
 }

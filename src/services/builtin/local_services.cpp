@@ -50,26 +50,36 @@ std::string JsonNumber(double v) {
 namespace {
 const char* ActionName(AdAction a) {
   switch (a) {
-    case AdAction::Clicked: return "clicked";
-    case AdAction::Show: return "show";
-    case AdAction::FailedShow: return "failed_show";
-    case AdAction::RewardReceived: return "reward_received";
+    case AdAction::Clicked:
+      return "clicked";
+    case AdAction::Show:
+      return "show";
+    case AdAction::FailedShow:
+      return "failed_show";
+    case AdAction::RewardReceived:
+      return "reward_received";
   }
   return "?";
 }
 const char* TypeName(AdType t) {
   switch (t) {
-    case AdType::Banner: return "banner";
-    case AdType::Interstitial: return "interstitial";
-    case AdType::RewardedVideo: return "rewarded_video";
+    case AdType::Banner:
+      return "banner";
+    case AdType::Interstitial:
+      return "interstitial";
+    case AdType::RewardedVideo:
+      return "rewarded_video";
   }
   return "?";
 }
 const char* ReasonName(NoAdReason r) {
   switch (r) {
-    case NoAdReason::NoFill: return "no_fill";
-    case NoAdReason::Offline: return "offline";
-    case NoAdReason::Undefined: return "undefined";
+    case NoAdReason::NoFill:
+      return "no_fill";
+    case NoAdReason::Offline:
+      return "offline";
+    case NoAdReason::Undefined:
+      return "undefined";
   }
   return "?";
 }
@@ -157,9 +167,9 @@ void LocalAttribution::TrackAdRevenue(const AdRevenueRecord& r) {
   char buf[48];
   std::snprintf(buf, sizeof buf, "%.4f", r.revenue);
   Record("token", "revenue " + std::string(buf) + " " + r.currency + " " + r.adUnit,
-         "\"source\":" + JsonString(r.source) + ",\"revenue\":" + JsonNumber(r.revenue) + ",\"currency\":" +
-             JsonString(r.currency) + ",\"network\":" + JsonString(r.network) + ",\"placement\":" +
-             JsonString(r.placement) + ",\"ad_unit\":" + JsonString(r.adUnit));
+         "\"source\":" + JsonString(r.source) + ",\"revenue\":" + JsonNumber(r.revenue) +
+             ",\"currency\":" + JsonString(r.currency) + ",\"network\":" + JsonString(r.network) +
+             ",\"placement\":" + JsonString(r.placement) + ",\"ad_unit\":" + JsonString(r.adUnit));
 }
 
 void LocalAttribution::SubscribeImpressions(const std::string&, AdMediationService& ads) {

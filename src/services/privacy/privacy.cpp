@@ -31,7 +31,8 @@ void MediationPrivacyCheckTool::CheckTarget(const std::vector<int>& ids, std::fu
 
 void MediationPrivacyCheckTool::LoadAndShowCmpFlow(const std::vector<int>& ids, std::function<void(PrivacyData)> done) {
   // An error from the form changes nothing: the answer is read from the service all the same.
-  ads_.ShowConsentForm([this, ids, done](std::optional<std::string>) { done(GetPrivacyData(ads_.Configuration(), ids)); });
+  ads_.ShowConsentForm(
+      [this, ids, done](std::optional<std::string>) { done(GetPrivacyData(ads_.Configuration(), ids)); });
 }
 
 void PrivacyManager::Initialize(PrivacyCheckTool* checker, const std::vector<int>& ids, std::function<void()> done) {
@@ -56,7 +57,8 @@ void PrivacyManager::ReOpenCmpFlow(std::vector<SDKInitializer*> inits, std::vect
   });
 }
 
-void PrivacyManager::SetOpt(const std::vector<SDKInitializer*>& inits, const std::function<void(std::string_view)>& log) {
+void PrivacyManager::SetOpt(const std::vector<SDKInitializer*>& inits,
+                            const std::function<void(std::string_view)>& log) {
   for (auto* i : inits) {
     bool on = IsOptIn(i->GetATPID());
     if (log) log(i->name + " Opt is " + (on ? "True" : "False"));
