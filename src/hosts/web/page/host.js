@@ -698,8 +698,9 @@
     const seed = new Uint32Array(2);
     crypto.getRandomValues(seed);
     const languages = [language(), ...(navigator.languages || [])].join(',');
-    Module.ccall('slip_start', 'number', ['string', 'string', 'number', 'number', 'number'],
-      [languages, params.get('scene') || '', seed[0], seed[1], navigator.onLine ? 1 : 0]);
+    const served = Object.keys(config.files).filter((f) => /^(audio|fonts)\//.test(f)).join('\n');
+    Module.ccall('slip_start', 'number', ['string', 'string', 'number', 'number', 'number', 'string'],
+      [languages, params.get('scene') || '', seed[0], seed[1], navigator.onLine ? 1 : 0, served]);
     listen();
     requestAnimationFrame(tick);
   }
