@@ -27,7 +27,7 @@
 
   function log(kind, text) {
     if (kind === 'error') console.error('slipaway: ' + text);
-    if (kind === 'scene' && text.startsWith('Stage')) prefetchEffects('stage-');
+    if (kind === 'scene' && text !== 'Boot') prefetchEffects('stage-');
     if (testing) window.slipTest.lines.push(kind + ' ' + text);
   }
 
@@ -498,8 +498,8 @@
     else sound.context.resume();
   }
   // Effects are small and many, fetched one by one in the background: the interface's and the
-  // results' once the first scene shows, the stages' once a stage does. One asked for before
-  // its turn is fetched at once.
+  // results' once the boot shows, the stages' once the boot is over. One asked for before its
+  // turn is fetched at once.
   const prefetched = new Set();
   async function prefetchEffects(prefix) {
     if (prefetched.has(prefix)) return;
