@@ -13,6 +13,6 @@ gen thunk.wav synth 0.18 sine 120-70 overdrive 15 fade l 0 0.18 0.17 trim 0 0.11
 gen clod.wav synth 0.03 brownnoise band 700 500 fade t 0 0.03 0.028
 gen pebble.wav synth 0.012 whitenoise band 2500 1500 fade t 0 0.012 0.011
 scatter earth.wav 0.3 28 70 clod.wav pebble.wav pebble.wav
-fx earth.wav fall.wav pad 0 0.1 fade t 0.02 0.4 0.28 gain -n -4
+fx earth.wav fall.wav pad 0 0.1 fade t 0.02 0 0.28 gain -n -4
 mix stroke.wav scrape.wav@0*1.6 push.wav@0*0.6 thunk.wav@0.19*0.8 fall.wav@0.3*0.6
 mix "$out" stroke.wav@0*0.8 stroke.wav@0.62
