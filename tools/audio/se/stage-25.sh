@@ -4,7 +4,7 @@ for b in 900 1300 1800 2500; do
   gen clap$b.wav synth 0.035 whitenoise band $b $((b / 2)) fade l 0 0.035 0.033
 done
 scatter hands.wav 2.7 230 25 clap900.wav clap1300.wav clap1800.wav clap2500.wav
-fx hands.wav applause.wav fade h 0.3 0 0.9 gain -n -6
+fx hands.wav applause.wav fade h 0.08 0 0.9 gain -n -6
 # Choir "ah" and "oh" voices, one note each, bent up into the whoop and sagging at the end.
 voices=()
 i=0
