@@ -91,7 +91,10 @@ int Main(int argc, char** argv) {
 
   auto read = [&](std::string_view p) { return ReadFile(root / p); };
   std::string error;
-  ArtFunctions art = MakeArt(read, error);
+  std::vector<std::string> rigFiles;
+  for (auto& e : fs::directory_iterator(root / "art" / "rig")) rigFiles.push_back(e.path().filename().string());
+  std::sort(rigFiles.begin(), rigFiles.end());
+  ArtFunctions art = MakeArt(read, rigFiles, error);
   if (!error.empty()) {
     std::cerr << error << "\n";
     return 1;
