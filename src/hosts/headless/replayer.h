@@ -144,6 +144,8 @@ class Replayer {
       if (!o) throw ReplayFailure{"no object " + arg(1)};
       Vec2 p = o.Pos();
       std::string said = "object " + arg(1) + (o.Shown() ? " shown " : " hidden ") + Num(p.x) + " " + Num(p.y);
+      // The picture last, so that a walkthrough can follow a picture swap.
+      if (std::string picture = o.Picture(); !picture.empty()) said += " " + picture;
       out_ << said << "\n";
       printed_.push_back(said);
     } else if (c == "press" || c == "move" || c == "release") {
