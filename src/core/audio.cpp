@@ -12,8 +12,18 @@ void AudioManager::SoundSE(std::string_view type, int soundNo) {
   if (!folder || soundNo < 0) return;
   char clip[48];
   std::snprintf(clip, sizeof clip, "se/%s-%02d", folder, soundNo);
+  if (!HasClip(clip)) {
+    rt_.Error("no sound " + std::string(type) + " " + std::to_string(soundNo) + " (assets/audio/" + clip + ".mp3)");
+    return;
+  }
   rt_.audioOut.PlayEffect(clip);
   rt_.Trace("sound", std::string(type) + " " + std::to_string(soundNo));
+}
+
+bool AudioManager::HasClip(const std::string& clip) {
+  auto it = known_.find(clip);
+  if (it == known_.end()) it = known_.emplace(clip, rt_.device.AssetExists("audio/" + clip + ".mp3")).first;
+  return it->second;
 }
 
 void AudioManager::ChangeBGM(std::string_view name) {

@@ -2,6 +2,7 @@
 // music change is asked for only while not muted, and effects check the flag themselves.
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -27,7 +28,9 @@ class AudioManager {
   std::string loadingBGM = "normal";
 
  private:
+  bool HasClip(const std::string& clip);
   Runtime& rt_;
+  std::map<std::string, bool> known_;  // whether each clip's file is there
   bool started_ = false;
   float volume_ = 1;
 };

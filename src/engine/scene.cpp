@@ -525,6 +525,7 @@ void Scene::Step(double dt) {
     }
   }
   time_ += dt;
+  frameDt_ = dt;
   fixedAcc_ += dt;
   while (fixedAcc_ + kEps >= kFixedStep) {
     fixedAcc_ -= kFixedStep;

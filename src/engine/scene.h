@@ -206,6 +206,8 @@ class Scene {
   void Start(Sequence s);
   void After(Seconds delay, std::function<void()> call);
   double Time() const { return time_; }
+  // How long the frame being run lasts, for a behaviour that keeps its own clock.
+  double FrameDuration() const { return frameDt_; }
 
   // The host's screen, in game units: the visible width is 720 and the height at least 1280.
   void SetScreen(const Screen& screen);
@@ -280,6 +282,7 @@ class Scene {
   std::vector<Timer> timers_;
   std::vector<Running> running_;
   double time_ = 0;
+  double frameDt_ = 0;
   double fixedAcc_ = 0;
   Screen screen_;
   float pxPerUnit_ = 1;

@@ -8,7 +8,7 @@ StageScript::StageScript(Scene& s, GameContext& c, int stageNo) : thisStageNo(st
   if (!uiManager) ctx.rt.Error("scene " + scene.Name() + " has no stage frame");
   blockPanel = prefabs.Child("BlockPanel");
   buka0 = Find("buka0");
-  boss1 = Find("boss1");
+  boss1 = scene.Find("boss1");  // some stages have no walking boss
 }
 
 Object StageScript::Find(const std::string& name) {
@@ -26,6 +26,15 @@ std::vector<Object> StageScript::FindAll(const std::vector<std::string>& names) 
 void StageScript::Start() {
   OnStart();
   ctx.hub.analytics.StartEvent("Stage" + std::to_string(thisStageNo));
+}
+
+void StageScript::Update() {
+  if (!afterDialog_) return;
+  if (!dialogPanel_) dialogPanel_ = Find("DialogPanel");
+  if (dialogPanel_.Shown()) return;
+  auto f = std::move(afterDialog_);
+  afterDialog_ = nullptr;
+  f();
 }
 
 void StageScript::OnTap(const std::string& handler, std::function<void()> f) {

@@ -17,33 +17,101 @@ namespace slip {
 
 // The "STAGE" sounds, by what they are.
 enum class Se : int {
-  Caught = 0,
-  Hop = 1,
-  Dash = 2,
+  Caught = 0,  // "found you"
+  Hop = 1,     // a light hop, the run-off's start
+  Dash = 2,    // dashing off
   Shock = 3,
-  Place = 4,
-  Clunk = 5,
+  Place = 4,  // a thing put in place, a plain action
+  Clunk = 5,  // a lid or box
   Disguise = 6,
   Dig = 7,
   Crash = 8,
-  Swish = 9,
+  Swish = 9,  // cloth or paper
   Thud = 10,
-  Clack = 11,
-  Slide = 12,
+  Clack = 11,  // locker or tools
+  Slide = 12,  // door or window
+  Spray = 13,
+  Splash = 14,
+  Jet = 15,
+  Zap = 16,
+  Zip = 17,
+  Squirt = 18,
+  Swing = 19,  // a rope or a leg
+  Creak = 20,
+  Knock = 21,
   Smoke = 22,
-  Bell = 23,
+  Bell = 23,  // a desk bell
+  Pop = 24,
+  Cheers = 25,
+  Snap = 26,
+  Coin = 27,
+  Piano = 28,
   Pour = 29,
+  Pistol = 30,
+  Knocked = 31,  // a bin or bucket knocked over
+  Thought = 32,
+  Smack = 33,
+  Whoosh = 34,  // flying or rushing away
+  VideoGame = 35,
+  GameOver = 36,
+  Yelp = 37,
   Shutter = 38,
+  Puff = 39,
+  Gust = 40,
+  Switch = 41,
+  ShopBell = 42,
+  HeavyPanel = 43,
+  Tear = 44,
+  Landing = 45,
+  Ladder = 46,
+  Tumble = 47,
+  RightAnswer = 48,
+  WrongAnswer = 49,
+  Basketball = 50,
+  Robot = 51,
+  Rocket = 52,
+  Whack = 53,
+  Splat = 54,
+  Vacuum = 57,
+  Key = 58,
+  Scissors = 59,
+  Violin = 60,
+  BalloonPop = 61,
+  DrumSolo = 62,
+  Lighter = 63,
+  Flare = 64,
+  Snow = 65,
+  Leaves = 66,
+  Razor = 67,
+  IceBreaks = 68,
+  Dryer = 69,
+  Throw = 70,
+  Saw = 72,
+  Fanfare = 73,
 };
 
 // The "RESULT" sounds.
-enum class Jingle : int { ClearA = 0, ClearB = 1, Sting = 2, PunchLine = 3, KnockedOut = 4, Eerie = 5, Scandal = 6 };
+enum class Jingle : int {
+  ClearA = 0,
+  ClearB = 1,
+  Sting = 2,  // most outs, some clears: wry, not sad
+  PunchLine = 3,
+  KnockedOut = 4,
+  Eerie = 5,
+  Scandal = 6,
+  Dread = 7,
+  Soaring = 8,
+  Stardom = 9,
+  Flying = 10,
+  MartialDrums = 11,
+};
 
 class StageScript : public Behaviour, public IStageManager {
  public:
   StageScript(Scene& scene, GameContext& ctx, int stageNo);
   void Start() final;
-  void Update() override {}
+  // Runs what waits for the item dialog to close; a stage that overrides it calls it first.
+  void Update() override;
   bool Swipe(const std::optional<std::string>& dragObj, const std::string& dropObj) final;
 
   int thisStageNo;
@@ -77,12 +145,17 @@ class StageScript : public Behaviour, public IStageManager {
   // The item leaves the scene and its dialog opens.
   void PickUp(Object item, const std::string& itemName);
   void Give(const std::string& itemName) { uiManager->OpenDialog(itemName); }
+  // `f` runs on the first frame the item dialog is closed, so nothing happens while the player
+  // still reads it and the item already lies in the bar. One waits at a time.
+  void AfterDialog(std::function<void()> f) { afterDialog_ = std::move(f); }
   static void Swap(Object from, Object to) {
     from.Hide();
     to.Show();
   }
   void Sound(Se se) { Sound(static_cast<int>(se)); }
   void Sound(int stageSound) { ctx.audio().SoundSE("STAGE", stageSound); }
+  // A jingle in the middle of a sequence, not as its ending.
+  void Sound(Jingle j) { ctx.audio().SoundSE("RESULT", static_cast<int>(j)); }
   void Play(Sequence s) { scene.Start(std::move(s)); }
   void After(Seconds delay, std::function<void()> f) { scene.After(delay, std::move(f)); }
   void Log(const std::string& line) { ctx.rt.Log(line); }
@@ -127,6 +200,8 @@ class StageScript : public Behaviour, public IStageManager {
     std::function<bool()> when;
   };
   std::vector<Drop> drops_;
+  std::function<void()> afterDialog_;
+  Object dialogPanel_;
 };
 
 // Stages 1 to 53: a fixed clear picture and the clear jingle "RESULT" 0.

@@ -18,9 +18,14 @@ class Stage4Manager final : public FormAStage {
       (rl.word == "R" ? locker1_R : locker1_L).Show();
     });
     OnTap("TapBanana", [this] { PickUp(banana, "banana"); });
+    // The gorilla waits until the player has read the tobacco's dialog.
     OnTap("TapTabaco", [this] {
       PickUp(tabaco, "tabaco");
-      getTabaco = true;
+      AfterDialog([this] {
+        Block(buka7);
+        gori1.Show();
+        Play(GoriStop());
+      });
     });
     OnTap("TapChair", [this] {
       chair2.Hide();
@@ -39,16 +44,6 @@ class Stage4Manager final : public FormAStage {
       banana.Show();
     } else {
       Swap(trash3_L, trash4_L);
-    }
-  }
-
-  // The gorilla waits until the player has read the tobacco's dialog.
-  void Update() override {
-    if (getTabaco && !dialogPanel.Shown()) {
-      Block(buka7);
-      gori1.Show();
-      Play(GoriStop());
-      getTabaco = false;
     }
   }
 
@@ -110,9 +105,7 @@ class Stage4Manager final : public FormAStage {
   Object trash3_L = Find("trash3_L"), trash4_L = Find("trash4_L");
   Object locker1_R = Find("locker1_R"), locker1_L = Find("locker1_L");  // the closed doors
   Object chair2 = Find("chair2");
-  Object dialogPanel = Find("DialogPanel");
   Object ota1 = Find("ota1"), ota2 = Find("ota2"), ota3 = Find("ota3"), ota4 = Find("ota4");
-  bool getTabaco = false;
   bool usedBanana = false;
 };
 

@@ -6,6 +6,7 @@
 #include "hosts/cairo/cairo_renderer.h"
 #include "hosts/headless/replayer.h"
 #include "stages/skeleton.h"
+#include "test_device.h"
 
 namespace slip {
 namespace {
@@ -18,24 +19,6 @@ class Stage98Manager final : public FormAStage {
   void EndBadly() { Out(1); }
 };
 
-// The real assets, with a scene of the test's own.
-class TestDevice final : public Device {
- public:
-  std::string Language() const override { return "en"; }
-  std::string Region() const override { return "other"; }
-  bool Online() const override { return true; }
-  void OpenUrl(std::string_view) override {}
-  std::uint64_t Seed() const override { return 3; }
-  std::optional<std::string> ReadAsset(std::string_view p) const override {
-    if (auto it = extra.find(std::string(p)); it != extra.end()) return it->second;
-    return files.ReadAsset(p);
-  }
-  bool AssetExists(std::string_view p) const override { return ReadAsset(p).has_value(); }
-  std::vector<std::string> ListAssets(std::string_view f) const override { return files.ListAssets(f); }
-  std::map<std::string, std::string> extra;
-  DesktopDevice files{SLIP_ASSETS, "en"};
-};
-
 // The test's own stage, known to the game only while a test needs it.
 struct TestStage {
   TestStage() {
@@ -45,7 +28,7 @@ struct TestStage {
 };
 
 struct Played {
-  TestDevice device;
+  OverlayDevice device;
   MemorySettingsStore settings;
   std::vector<std::string> trace;
   std::unique_ptr<Game> game;

@@ -1,6 +1,8 @@
 // The start-up, consent, ads and analytics through the built-in services, with their faults on.
 #include <gtest/gtest.h>
 
+#include "test_device.h"
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -103,6 +105,28 @@ std::string Read(const fs::path& p) {
 }
 
 // ---- The start-up ----
+
+TEST(Records, ThatAreBrokenAreLoggedAndSkipped) {
+  OverlayDevice device;
+  // Not a table; a mediation record without its key; and one sound record.
+  device.extra["services/initialize.toml"] =
+      "initializer = [ \"a word\", { type = \"MediationInitializer\" },"
+      " { type = \"SocialNetworkInitializer\", name = \"SocialNetwork\" } ]\n";
+  MemorySettingsStore settings;
+  std::vector<std::string> lines;
+  HostServices hs;
+  hs.settings = &settings;
+  hs.device = &device;
+  hs.trace = [&](std::string_view k, std::string_view t) { lines.push_back(std::string(k) + " " + std::string(t)); };
+  GameOptions opt;
+  Game game(std::move(hs), std::move(opt));
+  for (int i = 0; i < 60 * 4; ++i) game.Step(1.0 / 60);
+  int broken = 0;
+  for (auto& l : lines) broken += l.rfind("error ___broken record skipped", 0) == 0;
+  EXPECT_EQ(broken, 2);
+  EXPECT_EQ(ServicesOf(game).initializers.size(), 1u) << "the sound record still comes up";
+  EXPECT_TRUE(std::count(lines.begin(), lines.end(), "scene Title") == 1) << "and the boot goes on";
+}
 
 TEST(Boot, OnlineFromTheStartMovesOnAfterTheMinimumTime) {
   Play p;

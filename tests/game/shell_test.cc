@@ -4,8 +4,8 @@
 #include <sstream>
 
 #include "core/runtime.h"
-#include "hosts/headless/replayer.h"
 #include "engine/host_defaults.h"
+#include "hosts/headless/replayer.h"
 #include "shell/shell_script.h"
 
 namespace slip {
@@ -54,7 +54,9 @@ TEST(Settings, OfferTheConsentFormOnlyUnderPrivacyLaw) {
     Replayer replay(device, settings, nullptr, pictures, {720, 1280, {}}, "en", out);
     bool eu = std::string(region) == "eu";
     for (const char* line : {"scene StageSelect", "wait 0.1"}) ASSERT_TRUE(replay.Run(line)) << out.str();
-    if (eu) ASSERT_TRUE(replay.Run("tap AcceptConsent")) << out.str();
+    if (eu) {
+      ASSERT_TRUE(replay.Run("tap AcceptConsent")) << out.str();
+    }
     ASSERT_TRUE(replay.Run("tap TapSetBtn")) << out.str();
     size_t mark = out.str().size();
     EXPECT_EQ(replay.Run("tap TapPolicyBtn"), eu) << region;
