@@ -53,6 +53,7 @@ class Game::Impl {
         art_(MakeArt([this](std::string_view p) { return rt.device.ReadAsset(p); }, rt.device.ListAssets("art/rig"),
                      artError_)),
         pictures([this](std::string_view p) { return rt.device.ReadAsset(p); }, art_.expand, art_.figure) {
+    if (opt_.screen) screen_ = *opt_.screen;
     if (hs_.pictures) hs_.pictures->Attach(&pictures);
     if (!artError_.empty()) rt.Error(artError_);
     rt.resources = &resources;

@@ -32,8 +32,9 @@ inline constexpr bool kDevelopmentBuild = false;
 #endif
 
 struct GameOptions {
-  std::string language;    // empty: the device's
-  std::string firstScene;  // empty: boot as a player does
+  std::string language;          // empty: the device's
+  std::string firstScene;        // empty: boot as a player does
+  std::optional<Screen> screen;  // the screen at start, so the first scene is laid out and prepared for it
   bool development = kDevelopmentBuild;
   // Where the services keep their records and the consent answer; empty: nowhere.
   std::filesystem::path dataFolder;

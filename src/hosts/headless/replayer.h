@@ -22,6 +22,7 @@
 #include "game/game.h"
 #include "hosts/cairo/cairo_renderer.h"
 #include "hosts/desktop/desktop_device.h"
+#include "hosts/headless/reach.h"
 #include "services/hub.h"
 
 namespace slip {
@@ -53,16 +54,6 @@ class ReplayDevice final : public Device {
 struct ReplayFailure {
   std::string why;
 };
-
-inline std::string Num(float v) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%.2f", v);
-  std::string s = buf;
-  while (s.back() == '0') s.pop_back();
-  if (s.back() == '.') s.pop_back();
-  if (s == "-0") s = "0";
-  return s;
-}
 
 struct Failure {
   std::string why;
@@ -140,14 +131,10 @@ class Replayer {
     } else if (c == "actions") {
       Actions();
     } else if (c == "look") {
-      Object o = Need().Find(arg(1));
-      if (!o) throw ReplayFailure{"no object " + arg(1)};
-      Vec2 p = o.Pos();
-      std::string said = "object " + arg(1) + (o.Shown() ? " shown " : " hidden ") + Num(p.x) + " " + Num(p.y);
-      // The picture last, so that a walkthrough can follow a picture swap.
-      if (std::string picture = o.Picture(); !picture.empty()) said += " " + picture;
-      out_ << said << "\n";
-      printed_.push_back(said);
+      auto said = reach::Look(Need(), arg(1));
+      if (!said) throw ReplayFailure{"no object " + arg(1)};
+      out_ << *said << "\n";
+      printed_.push_back(*said);
     } else if (c == "press" || c == "move" || c == "release") {
       PointerKind k = c == "press" ? PointerKind::Press : c == "move" ? PointerKind::Move : PointerKind::Release;
       Need();
@@ -218,27 +205,6 @@ class Replayer {
     out_.flush();
   }
 
-  // Whether something stands in the player's way.
-  bool Busy(Scene& s) {
-    auto shown = [&](const char* name) { return s.Find(name).ShownInTree(); };
-    if (shown("SceneLoadPanel") || shown("BlockPanel") || shown("fadePanel") || shown("FadePanel")) return true;
-    if (auto* ui = s.FindBehaviour<UIManager>()) {
-      if (ui->RightBtnTapped || ui->LeftBtnTapped) return true;
-      float x = s.Find("Background").Pos().x;
-      if (std::fabs(std::fabs(x) - 360) > 0.01f) return true;
-    }
-    return false;
-  }
-
-  bool Arrived(Scene& s) {
-    // A full-screen ad, the consent form or the review dialog waits for the finger.
-    auto& hub = ServicesOf(*game_);
-    if (hub.houseAds.FullScreenUp() || hub.houseAds.ConsentFormOnScreen()) return true;
-    if (Scene* o = OverlayOf(*game_); o && o->Find("ReviewDialog").ShownInTree()) return true;
-    if (s.Find("DialogPanel").ShownInTree()) return true;
-    return s.Find("RetryBtn2").ShownInTree() || s.Find("RetryBtn3").ShownInTree();
-  }
-
   void Settle() {
     Scene* start = &Need();
     std::string name = start->Name();
@@ -246,8 +212,7 @@ class Replayer {
     for (int i = 0; i < 60 * 60; ++i) {
       Scene& s = Need();
       if (s.Name() != name || &s != start) return;
-      bool growing = s.Find("DialogPanel").ShownInTree() && s.Find("Dialog").Scale().x < 0.999f;
-      if (!growing && (Arrived(s) || !Busy(s))) return;
+      if (reach::Settled(*game_, s)) return;
       Frames(1);
     }
     throw ReplayFailure{"still busy after 60 s"};
@@ -260,47 +225,13 @@ class Replayer {
     game_->Pointer({k, p.x, p.y, 0});
   }
 
-  // The spots a finger can reach now; with `other`, as they would be in the other view.
-  // What the services' overlay offers a finger; it lies over every scene.
   std::vector<TapSpot> OverlaySpots() {
     Need();
-    Scene* o = OverlayOf(*game_);
-    return o ? o->TapSpots() : std::vector<TapSpot>{};
+    return reach::OverlaySpots(*game_);
   }
-
-  bool Covered(Vec2 screen) {
-    Scene* o = OverlayOf(*game_);
-    return o && o->HitTest(screen).Valid();
-  }
-
-  std::vector<TapSpot> Spots(bool other) {
-    Scene& s = Need();
-    if (!other) {
-      std::vector<TapSpot> out;
-      for (auto& sp : s.TapSpots())
-        if (!Covered(sp.screen)) out.push_back(sp);
-      return out;
-    }
-    Object bg = s.Find("Background");
-    Vec2 was = bg.Pos();
-    bg.SetX(was.x > 0 ? -360 : 360);
-    auto spots = s.TapSpots();
-    bg.SetPos(was);
-    // The arrows and panels don't move with the view: only what lies on the backdrop counts.
-    std::vector<TapSpot> out;
-    for (auto& sp : spots) {
-      if (Covered(sp.screen)) continue;
-      for (Object p = sp.object.Parent(); p; p = p.Parent())
-        if (p == bg) {
-          out.push_back(sp);
-          break;
-        }
-    }
-    return out;
-  }
-
+  std::vector<TapSpot> Spots(bool other) { return reach::Spots(*game_, Need(), other); }
   static bool Matches(const TapSpot& s, const std::string& h, const std::optional<std::string>& a) {
-    return s.handler == h && (!a || s.arg.Show() == *a || s.arg.word == *a);
+    return reach::Matches(s, h, a);
   }
 
   void TapAt(Vec2 p) {
@@ -326,49 +257,20 @@ class Replayer {
 
   void PanOther() {
     Scene& s = Need();
-    bool right = s.Find("Background").Pos().x > 0;
-    const char* handler = right ? "TapRightBtn" : "TapLeftBtn";
-    for (auto& sp : s.TapSpots())
-      if (sp.handler == handler) {
-        TapAt(sp.screen);
-        Settle();
-        return;
-      }
-    throw ReplayFailure{std::string("the arrow (") + handler + ") cannot be tapped"};
+    auto arrow = reach::OtherViewArrow(s);
+    if (!arrow) throw ReplayFailure{std::string("the arrow (") + reach::OtherViewHandler(s) + ") cannot be tapped"};
+    TapAt(*arrow);
+    Settle();
   }
 
   void Pan(const std::string& side) {
     if (side != "left" && side != "right") throw ReplayFailure{"pan left or pan right"};
-    Scene& s = Need();
-    bool showingLeft = s.Find("Background").Pos().x > 0;
-    if ((side == "left") == showingLeft) PanOther();
+    if ((side == "left") == reach::ShowingLeft(Need())) PanOther();
     PanOther();
   }
 
-  std::optional<Vec2> SlotOf(const std::string& item) {
-    Scene& s = Need();
-    auto* ui = s.FindBehaviour<UIManager>();
-    if (!ui) return std::nullopt;
-    for (int i = 1; i <= 5; ++i) {
-      auto* d = ui->Slot(i);
-      Object slot = s.Find("Item" + std::to_string(i));
-      if (d && d->myName == item && slot.ShownInTree()) {
-        auto box = s.ScreenBoxOf(slot);
-        if (box && s.HitTest(box->centre) == slot) return box->centre;
-      }
-    }
-    return std::nullopt;
-  }
-
-  std::optional<Vec2> TargetOf(const std::string& tag) {
-    Scene& s = Need();
-    for (Object t : s.DropTargets()) {
-      if (t.Tag() != tag) continue;
-      auto box = s.ScreenAreaOf(t);
-      if (box && std::fabs(box->centre.x) < 360 && std::fabs(box->centre.y) < s.ViewHeight() / 2) return box->centre;
-    }
-    return std::nullopt;
-  }
+  std::optional<Vec2> SlotOf(const std::string& item) { return reach::SlotOf(Need(), item); }
+  std::optional<Vec2> TargetOf(const std::string& tag) { return reach::TargetOf(Need(), tag); }
 
   void Drag(const std::string& item, const std::string& tag) {
     if (!SlotOf(item)) throw ReplayFailure{"no slot of the item bar holds " + item + " where a finger reaches it"};

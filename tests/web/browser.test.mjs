@@ -1,0 +1,216 @@
+// The phone build in a real browser: Chromium with a phone's screen and real touch events,
+// served from a folder of a loopback server as any web server would serve it. Run by ./check
+// after tools/web/build; the screenshots go to build/web-test/.
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { existsSync, mkdirSync, readFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { after, before, describe, test } from 'node:test';
+import { fileURLToPath } from 'node:url';
+import { findChromium, launch, phone } from '../../tools/web/browser.mjs';
+import { serve } from '../../tools/web/serve.mjs';
+import { Player } from './player.mjs';
+
+const root = fileURLToPath(new URL('../..', import.meta.url));
+const site = process.env.SLIP_WEB_DIR || join(root, 'build', 'web');
+const shots = join(root, 'build', 'web-test');
+const walkthroughs = join(root, 'tests', 'walkthroughs');
+const replayTool = join(root, 'build', 'slipaway-replay');
+const chromiumPath = findChromium();
+const skip = chromiumPath ? false : "no Chromium on PATH: install Debian's chromium, or name one with SLIP_CHROMIUM";
+
+// The walkthroughs of a first start: stage 1 from nothing stored, stage 2 with its drag.
+const stage1 = join(walkthroughs, 'stage1-statue.replay');
+const stage2 = join(walkthroughs, 'stage2-bibs.replay');
+
+describe('the phone build', { skip }, () => {
+  let browser, server, url;
+
+  before(async () => {
+    assert.ok(existsSync(join(site, 'index.html')), `no build in ${site}: run tools/web/build first`);
+    mkdirSync(shots, { recursive: true });
+    // From a folder of the server, as the build would be put on any site.
+    ({ url, server } = await serve(site, { prefix: '/games/slipaway/' }));
+    browser = await launch(chromiumPath);
+  });
+
+  after(async () => {
+    await browser?.close();
+    server?.close();
+  });
+
+  // A phone with the build open; every console error and every request to another host is kept.
+  async function open(query = '', setup = async () => {}) {
+    const context = await browser.newContext({ ...phone });
+    await setup(context);
+    const page = await context.newPage();
+    const errors = [], foreign = [];
+    page.on('console', (m) => m.type() === 'error' && errors.push(m.text()));
+    page.on('pageerror', (e) => errors.push(e.message));
+    const origin = new URL(url).origin;
+    page.on('request', (r) => {
+      const u = new URL(r.url());
+      if (u.protocol !== 'blob:' && u.protocol !== 'data:' && u.origin !== origin) foreign.push(r.url());
+    });
+    await page.goto(url + '?test' + query, { waitUntil: 'domcontentloaded' });
+    return { context, page, errors, foreign };
+  }
+
+  const shown = (page) => page.waitForFunction(() => window.slipTest && window.slipTest.shown, null, { timeout: 60000 });
+  const shot = (page, name) => page.screenshot({ path: join(shots, name) });
+
+  // The scene that the boot goes on to.
+  async function afterBoot(player) {
+    await player.scene('Boot');
+    return (await player.until('the boot to end', (s) => s.scene !== 'Boot' && !s.held)).scene;
+  }
+
+  test('first start, the opening, stages 1 and 2, and a reload that goes on at stage 3', async (t) => {
+    const { context, page, errors, foreign } = await open();
+    await shot(page, 'loading.png');
+    await shown(page);
+    let player = await Player.on(page);
+    await player.scene('Boot');
+    await shot(page, 'boot.png');
+    // A first start shows the opening from the title; a boot that goes straight on is let be.
+    const first = await afterBoot(player);
+    if (first === 'Title') {
+      await shot(page, 'title.png');
+      await player.walkthrough(join(walkthroughs, 'opening-first.replay'));
+    } else {
+      assert.equal(first, 'Stage1');
+      t.diagnostic('the boot goes on to Stage1 without the title and the opening');
+    }
+    await player.scene('Stage1');
+    await player.settle();
+    await shot(page, 'stage1.png');
+    await player.walkthrough(stage1);
+    assert.match(readFileSync(stage2, 'utf8'), /^drag /m);
+    await player.walkthrough(stage2, { duringDrag: () => shot(page, 'stage2-drag.png') });
+    await shot(page, 'stage2-clear.png');
+    assert.equal(await page.evaluate(() => localStorage.getItem('slipaway.CLEAR')), 'i:2');
+
+    await page.reload({ waitUntil: 'domcontentloaded' });
+    await shown(page);
+    player = await Player.on(page);
+    await player.scene('Stage3');
+    await player.settle();
+    await shot(page, 'stage3.png');
+
+    assert.equal(await page.evaluate(() => window.slipTest.missing()), 0, 'a frame was shown before its pictures');
+    assert.deepEqual(errors, []);
+    assert.deepEqual(foreign, []);
+    await context.close();
+  });
+
+  test('the screen looks as the desktop draws it', { skip: existsSync(replayTool) ? false : 'no build/slipaway-replay' }, async () => {
+    const { context, page, errors } = await open('&scene=Stage3');
+    await shown(page);
+    const player = await Player.on(page);
+    await player.settle();
+    const size = await page.evaluate(() => [document.getElementById('game').width, document.getElementById('game').height]);
+    const web = await page.screenshot();
+    const desktopFile = join(shots, 'stage3-desktop.png');
+    execFileSync(replayTool, ['--size', `${size[0]}x${size[1]}`],
+      { input: `scene Stage3\nsettle\nshot ${desktopFile}\n`, cwd: root });
+    const desktop = readFileSync(desktopFile);
+    // Pixels that differ by more than a trace of anti-aliasing, as a share of the screen.
+    const differ = await page.evaluate(async ([a, b]) => {
+      const pixels = async (base64) => {
+        const bitmap = await createImageBitmap(await (await fetch('data:image/png;base64,' + base64)).blob());
+        const c = new OffscreenCanvas(bitmap.width, bitmap.height).getContext('2d');
+        c.drawImage(bitmap, 0, 0);
+        return c.getImageData(0, 0, bitmap.width, bitmap.height);
+      };
+      const [x, y] = [await pixels(a), await pixels(b)];
+      if (x.width !== y.width || x.height !== y.height) return 1;
+      let off = 0;
+      for (let i = 0; i < x.data.length; i += 4) {
+        const d = Math.max(Math.abs(x.data[i] - y.data[i]), Math.abs(x.data[i + 1] - y.data[i + 1]),
+          Math.abs(x.data[i + 2] - y.data[i + 2]));
+        if (d > 48) ++off;
+      }
+      return off / (x.width * x.height);
+    }, [web.toString('base64'), desktop.toString('base64')]);
+    assert.ok(differ < 0.01, `${(differ * 100).toFixed(2)}% of the pixels differ from the desktop's`);
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+
+  test('a start file that fails to come is tried again behind the offline notice', async () => {
+    let refused = 0;
+    const { context, page, errors } = await open('', (c) => c.route('**/game.pack*', (route) => {
+      if (++refused <= 2) return route.abort('internetdisconnected');
+      return route.continue();
+    }));
+    await page.waitForSelector('#notice:not([hidden])');
+    await shot(page, 'offline.png');
+    assert.equal(await page.evaluate(() => window.slipTest.shown), false, 'the game showed before it had its files');
+    await shown(page);
+    assert.equal(await page.locator('#notice').isHidden(), true);
+    assert.ok(refused >= 3);
+    // The browser reports each refused request; nothing else may go wrong.
+    assert.deepEqual(errors.filter((e) => !/ERR_INTERNET_DISCONNECTED|Failed to load resource/.test(e)), []);
+    await context.close();
+  });
+
+  for (const [kind, breakStorage] of [
+    ['blocked', () => Object.defineProperty(window, 'localStorage', { get() { throw new DOMException('no', 'SecurityError'); } })],
+    ['full', () => { Storage.prototype.setItem = () => { throw new DOMException('full', 'QuotaExceededError'); }; }],
+  ]) {
+    test(`storage that is ${kind} is logged as an error and play goes on`, async () => {
+      const { context, page, errors } = await open('', (c) => c.addInitScript(breakStorage));
+      await shown(page);
+      const player = await Player.on(page);
+      assert.equal(await afterBoot(player), 'Stage1');
+      await player.walkthrough(stage1);  // it clears, stores that, and goes on to stage 2
+      assert.ok(errors.length > 0, 'nothing was logged');
+      for (const e of errors) assert.match(e, new RegExp(`settings: the browser's storage is ${kind}`));
+      await context.close();
+    });
+  }
+
+  test('in the background time and sound stand still, mute holds on return, and links open', async () => {
+    const { context, page, errors } = await open('&scene=StageSelect', async (c) => {
+      await c.addInitScript(() => {
+        localStorage.setItem('slipaway.FirstOpen', 'i:1');
+        window.opened = [];
+        window.open = (address) => void window.opened.push(address);
+      });
+    });
+    await shown(page);
+    const player = await Player.on(page);
+    await player.settle();
+    const sound = () => page.evaluate(() => window.slipTest.sound());
+    assert.equal((await sound()).state, 'locked', 'sound started before the first touch');
+    await player.tap('TapSetBtn');
+    await page.waitForFunction(() => window.slipTest.sound().music);
+    assert.equal((await sound()).state, 'running');
+
+    await player.tap('TapHpBtn');
+    await player.expect('link https://example.org/', true);
+    assert.deepEqual(await page.evaluate(() => window.opened), ['https://example.org/']);
+
+    const hide = (hidden) => page.evaluate((h) => {
+      Object.defineProperty(document, 'visibilityState', { value: h ? 'hidden' : 'visible', configurable: true });
+      document.dispatchEvent(new Event('visibilitychange'));
+    }, hidden);
+    await hide(true);
+    const before = (await player.state()).clock;
+    await page.waitForTimeout(500);
+    assert.equal((await player.state()).clock, before, 'game time went on in the background');
+    await page.waitForFunction(() => window.slipTest.sound().state === 'suspended');
+    await hide(false);
+    await player.wait(0.2);
+    assert.equal((await sound()).state, 'running');
+
+    await player.tap('TapSoundBtn');  // mute
+    assert.equal((await sound()).music, false);
+    await hide(true);
+    await hide(false);
+    await player.wait(0.5);
+    assert.deepEqual(await sound(), { state: 'running', music: false, wanted: null });
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+});
