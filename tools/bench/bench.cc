@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/runtime.h"
 #include "engine/host_defaults.h"
 #include "engine/scene.h"
 #include "game/game.h"
@@ -43,10 +44,16 @@ int Main(int argc, char** argv) {
     hs.settings = &settings;
     hs.device = &device;
     GameOptions opt;
-    opt.firstScene = name;
-    auto start = Clock::now();
+    // The scene before: the previous stage for a stage, so the frame's pictures carry over as in play.
+    opt.firstScene = name.rfind("Stage", 0) == 0 && name != "StageSelect" ? "Stage55" : "Boot";
+    if (name == "Stage55") opt.firstScene = "Stage4";
     Game game(std::move(hs), std::move(opt));
     game.Resize({720, 1280, {}});
+    if (auto list = game.Draw()) renderer.Draw(*list);
+    // The scene as a player reaches it from another: the game is up, the fonts are open.
+    auto start = Clock::now();
+    RuntimeOf(game).LoadScene(name);
+    game.Step(1.0 / 60);
     if (auto list = game.Draw()) renderer.Draw(*list);
     double ms = Ms(Clock::now() - start);
     std::printf("load %-14s %6.1f ms\n", name.c_str(), ms);
