@@ -76,7 +76,9 @@ describe('the phone build', { skip }, () => {
     const first = await afterBoot(player);
     if (first === 'Title') {
       await shot(page, 'title.png');
-      await player.walkthrough(join(walkthroughs, 'opening-first.replay'));
+      await player.walkthrough(join(walkthroughs, 'opening-first.replay'), {
+        after: (line) => line === 'look nextBtn' && shot(page, 'opening.png'),
+      });
     } else {
       assert.equal(first, 'Stage1');
       t.diagnostic('the boot goes on to Stage1 without the title and the opening');
@@ -159,11 +161,9 @@ describe('the phone build', { skip }, () => {
     ['full', () => { Storage.prototype.setItem = () => { throw new DOMException('full', 'QuotaExceededError'); }; }],
   ]) {
     test(`storage that is ${kind} is logged as an error and play goes on`, async () => {
-      const { context, page, errors } = await open('', (c) => c.addInitScript(breakStorage));
+      const { context, page, errors } = await open('&scene=Stage1', (c) => c.addInitScript(breakStorage));
       await shown(page);
-      const player = await Player.on(page);
-      assert.equal(await afterBoot(player), 'Stage1');
-      await player.walkthrough(stage1);  // it clears, stores that, and goes on to stage 2
+      await (await Player.on(page)).walkthrough(stage1);  // it clears, stores that, and goes on to stage 2
       assert.ok(errors.length > 0, 'nothing was logged');
       for (const e of errors) assert.match(e, new RegExp(`settings: the browser's storage is ${kind}`));
       await context.close();

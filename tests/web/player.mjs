@@ -175,11 +175,13 @@ export class Player {
     throw new Error(`the browser test does not play '${c}' lines`);
   }
 
+  // `hooks.duringDrag` runs halfway through each drag, `hooks.after` after each line, with it.
   async walkthrough(file, hooks) {
     const lines = readFileSync(file, 'utf8').split('\n');
     for (let i = 0; i < lines.length; ++i) {
       try {
         await this.line(lines[i], hooks);
+        if (hooks && hooks.after) await hooks.after(lines[i].replace(/#.*/, '').trim());
       } catch (e) {
         e.message = `${file.split('/').pop()}:${i + 1}: ${lines[i].trim()}: ${e.message}`;
         throw e;

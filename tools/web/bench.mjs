@@ -1,7 +1,7 @@
 // The phone build's size and speed, as a phone in Chromium sees them:
 //   node tools/web/bench.mjs [--site build/web] [--cpu N]
-// - what a first start transfers (gzipped as served, music aside) until the first scene after
-//   the boot is on screen, and then until the page falls quiet;
+// - what a first start transfers (gzipped as served, music aside) until the opening (the first
+//   scene after the boot and the title) is on screen, and then until the page falls quiet;
 // - what the whole game weighs, every file as a server would send it;
 // - the frames through a view move (the arrow tapped by a real touch) in phone emulation, from
 //   the performance timeline: the page's frame marks and the host's own measures of each frame.
@@ -59,7 +59,7 @@ async function firstStart(browser, url) {
   const boot = total();
   const first = await page.waitForFunction(() => {
     const s = window.slipTest.query('state');
-    return s.scene && s.scene !== 'Boot' && !s.held && s.scene;
+    return s.scene && s.scene !== 'Boot' && s.scene !== 'Title' && !s.held && s.scene;
   }, null, { timeout: 60000, polling: 'raf' });
   const opening = total();
   const scene = await first.jsonValue();

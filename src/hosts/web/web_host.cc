@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -324,10 +325,18 @@ class WebAudio final : public AudioOut {
   void SetPaused(bool paused) override { js_audio_paused(paused ? 1 : 0); }
 };
 
+// The assets are the pack's files, and the sound and fonts that the page fetches itself: those
+// exist for the game, but only the page reads them.
 class WebDevice final : public Device {
  public:
-  WebDevice(const AssetPack& pack, std::string language, std::string region, std::uint64_t seed, bool online)
-      : pack_(pack), language_(std::move(language)), region_(std::move(region)), seed_(seed), online_(online) {}
+  WebDevice(const AssetPack& pack, std::set<std::string, std::less<>> served, std::string language, std::string region,
+            std::uint64_t seed, bool online)
+      : pack_(pack),
+        served_(std::move(served)),
+        language_(std::move(language)),
+        region_(std::move(region)),
+        seed_(seed),
+        online_(online) {}
 
   std::string Language() const override { return language_; }
   std::string Region() const override { return region_; }
@@ -335,13 +344,26 @@ class WebDevice final : public Device {
   void OpenUrl(std::string_view url) override { js_open_url(std::string(url).c_str()); }
   std::uint64_t Seed() const override { return seed_; }
   std::optional<std::string> ReadAsset(std::string_view path) const override { return pack_.Read(path); }
-  bool AssetExists(std::string_view path) const override { return pack_.Has(path); }
-  std::vector<std::string> ListAssets(std::string_view folder) const override { return pack_.List(folder); }
+  bool AssetExists(std::string_view path) const override { return pack_.Has(path) || served_.contains(path); }
+  std::vector<std::string> ListAssets(std::string_view folder) const override {
+    std::vector<std::string> names = pack_.List(folder);
+    std::string prefix(folder);
+    while (!prefix.empty() && prefix.back() == '/') prefix.pop_back();
+    if (!prefix.empty()) prefix += '/';
+    for (auto it = served_.lower_bound(prefix); it != served_.end() && it->starts_with(prefix); ++it) {
+      std::string_view rest = std::string_view(*it).substr(prefix.size());
+      names.emplace_back(rest.substr(0, rest.find('/')));
+    }
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    return names;
+  }
 
   void SetOnline(bool online) { online_ = online; }
 
  private:
   const AssetPack& pack_;
+  std::set<std::string, std::less<>> served_;
   std::string language_, region_;
   std::uint64_t seed_;
   bool online_;
@@ -351,10 +373,10 @@ enum FrameResult { kIdle = 0, kDrew = 1, kHeld = 2 };
 
 class WebHost {
  public:
-  WebHost(AssetPack pack, std::string language, std::string region, std::uint64_t seed, bool online,
-          GameOptions options, Screen screen)
+  WebHost(AssetPack pack, std::set<std::string, std::less<>> served, std::string language, std::string region,
+          std::uint64_t seed, bool online, GameOptions options, Screen screen)
       : pack_(std::move(pack)),
-        device_(pack_, std::move(language), std::move(region), seed, online),
+        device_(pack_, std::move(served), std::move(language), std::move(region), seed, online),
         renderer_(pictures_) {
     settings_.Load();
     HostServices hs;
@@ -521,16 +543,23 @@ EMSCRIPTEN_KEEPALIVE void slip_resize(int width, int height, int safeTop, int sa
 }
 
 // Starts the game once the pack and the fonts are in. `languages` is the browser's list,
-// comma-separated, the first being the player's; `scene` empty boots as a player does.
+// comma-separated, the first being the player's; `scene` empty boots as a player does;
+// `served` the asset paths of the files the page fetches itself, one a line.
 EMSCRIPTEN_KEEPALIVE int slip_start(const char* languages, const char* scene, unsigned seedHigh, unsigned seedLow,
-                                    int online) {
+                                    int online, const char* served) {
   if (!gPack || gHost) return 0;
+  std::set<std::string, std::less<>> files;
+  for (std::string_view rest(served); !rest.empty();) {
+    std::size_t end = std::min(rest.find('\n'), rest.size());
+    if (end > 0) files.emplace(rest.substr(0, end));
+    rest.remove_prefix(std::min(end + 1, rest.size()));
+  }
   std::string tags(languages);
   std::string language = tags.substr(0, tags.find(','));
   GameOptions options;
   options.firstScene = scene;
   options.screen = gScreen;
-  gHost = std::make_unique<WebHost>(std::move(*gPack), language, RegionOfTags(tags),
+  gHost = std::make_unique<WebHost>(std::move(*gPack), std::move(files), language, RegionOfTags(tags),
                                     std::uint64_t(seedHigh) << 32 | seedLow, online != 0, std::move(options), gScreen);
   gPack.reset();
   return 1;

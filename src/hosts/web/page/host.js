@@ -27,7 +27,7 @@
 
   function log(kind, text) {
     if (kind === 'error') console.error('slipaway: ' + text);
-    if (kind === 'scene' && text.startsWith('Stage')) prefetchEffects('stage-');
+    if (kind === 'scene' && text !== 'Boot') prefetchEffects('stage-');
     if (testing) window.slipTest.lines.push(kind + ' ' + text);
   }
 
@@ -498,8 +498,8 @@
     else sound.context.resume();
   }
   // Effects are small and many, fetched one by one in the background: the interface's and the
-  // results' once the first scene shows, the stages' once a stage does. One asked for before
-  // its turn is fetched at once.
+  // results' once the boot shows, the stages' once the boot is over. One asked for before its
+  // turn is fetched at once.
   const prefetched = new Set();
   async function prefetchEffects(prefix) {
     if (prefetched.has(prefix)) return;
@@ -698,8 +698,9 @@
     const seed = new Uint32Array(2);
     crypto.getRandomValues(seed);
     const languages = [language(), ...(navigator.languages || [])].join(',');
-    Module.ccall('slip_start', 'number', ['string', 'string', 'number', 'number', 'number'],
-      [languages, params.get('scene') || '', seed[0], seed[1], navigator.onLine ? 1 : 0]);
+    const served = Object.keys(config.files).filter((f) => /^(audio|fonts)\//.test(f)).join('\n');
+    Module.ccall('slip_start', 'number', ['string', 'string', 'number', 'number', 'number', 'string'],
+      [languages, params.get('scene') || '', seed[0], seed[1], navigator.onLine ? 1 : 0, served]);
     listen();
     requestAnimationFrame(tick);
   }
