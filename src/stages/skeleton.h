@@ -214,6 +214,7 @@ class FormAStage : public StageScript {
     ClearWith(picture, jingle, false, onFirst);
   }
   void Out(int picture, int jingle = 2) { OutWith(picture, jingle); }
+  void Out(int picture, Jingle jingle) { OutWith(picture, static_cast<int>(jingle)); }
 };
 
 // Stages 55 to 99: the clear hides the arrows and plays "RESULT" 1; the boss's walks come

@@ -10,9 +10,14 @@ class Stage9Manager final : public FormAStage {
   Stage9Manager(Scene& scene, GameContext& ctx) : FormAStage(scene, ctx, 9) {
     OnTap("TapYan", &Stage9Manager::TapYan);
     OnTap("TapBar", &Stage9Manager::TapBar);
+    // The gorilla waits until the player has read the book's dialog.
     OnTap("TapBook", [this] {
       PickUp(book, "book1");
-      getBook = true;
+      AfterDialog([this] {
+        Swap(buka0, buka7);
+        gori1.Show();
+        Play(GoriStop());
+      });
     });
     OnTap("TapUniform", [this] { PickUp(uniform, "uniform"); });
     OnDrop("uniform", "drop1", &Stage9Manager::UniformToYan);
@@ -34,13 +39,7 @@ class Stage9Manager final : public FormAStage {
         changeTimer = 0;
       }
     }
-    // The gorilla waits until the player has read the book's dialog.
-    if (getBook && !dialogPanel.Shown()) {
-      Swap(buka0, buka7);
-      gori1.Show();
-      Play(GoriStop());
-      getBook = false;
-    }
+    StageScript::Update();
   }
 
   void UniformToYan() {
@@ -93,8 +92,6 @@ class Stage9Manager final : public FormAStage {
   Object gori1 = Find("gori1");
   Object book = Find("book");
   Object uniform = Find("uniform");
-  Object dialogPanel = Find("DialogPanel");
-  bool getBook = false;
   bool usedUniform = false;
   double changeTimer = 0;
 };

@@ -46,7 +46,11 @@ int Pack(const fs::path& assets, const fs::path& out) {
   for (auto& e : fs::recursive_directory_iterator(assets)) {
     if (!e.is_regular_file()) continue;
     fs::path relative = fs::relative(e.path(), assets);
-    if (!GameReads(relative)) continue;
+    if (!GameReads(relative)) {
+      // The page fetches these itself; the index still names them, so the game knows they exist.
+      if (relative.extension() == ".mp3") files.emplace_back(relative.generic_string(), "");
+      continue;
+    }
     auto bytes = ReadFile(e.path());
     if (!bytes) {
       std::cerr << "cannot read " << e.path() << "\n";

@@ -175,6 +175,15 @@ std::vector<std::string> CairoRenderer::TakeErrors() { return std::exchange(erro
 
 void CairoRenderer::Prepare(const std::vector<std::string>& pictures, float pxPerUnit) {
   preparedPxPerUnit_ = pxPerUnit;
+  // What the last scene dropped and this one draws again (the frame, the cast) is kept; the rest
+  // of what it dropped goes now.
+  if (!dropped_.empty()) {
+    std::unordered_map<std::string, std::map<float, std::unique_ptr<Raster>>> kept;
+    for (const std::string& picture : pictures)
+      if (auto it = dropped_.find(picture); it != dropped_.end()) kept[picture] = std::move(it->second);
+    dropped_.clear();
+    for (auto& [picture, byScale] : kept) rasters_[picture] = std::move(byScale);
+  }
   for (const std::string& picture : pictures) {
     auto& byScale = rasters_[picture];
     bool failed = !byScale.empty() && !byScale.begin()->second->surface;
@@ -182,7 +191,10 @@ void CairoRenderer::Prepare(const std::vector<std::string>& pictures, float pxPe
   }
 }
 
-void CairoRenderer::DropPictures() { rasters_.clear(); }
+void CairoRenderer::DropPictures() {
+  dropped_ = std::move(rasters_);
+  rasters_.clear();
+}
 
 const CairoRenderer::Raster* CairoRenderer::Find(const std::string& picture, float pxPerUnit) {
   auto& byScale = rasters_[picture];

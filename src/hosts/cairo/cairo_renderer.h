@@ -73,6 +73,8 @@ class CairoRenderer final : public Renderer {
   std::unique_ptr<Text> text_;
   // Per picture, its rasters by px per unit; a failed picture holds one empty raster.
   std::unordered_map<std::string, std::map<float, std::unique_ptr<Raster>>> rasters_;
+  // Dropped with the last scene, until the next one says which of them it draws too.
+  std::unordered_map<std::string, std::map<float, std::unique_ptr<Raster>>> dropped_;
   float preparedPxPerUnit_ = 0;
   cairo_surface_t* frame_ = nullptr;
   int late_ = 0;

@@ -27,12 +27,15 @@ inline std::string Num(float v) {
   return s;
 }
 
-// "object NAME shown|hidden X Y": its own flag and local position; nullopt if there is none.
+// "object NAME shown|hidden X Y [PICTURE]": its own flag and local position, and its picture
+// last, so that a walkthrough can follow a picture swap; nullopt if there is none.
 inline std::optional<std::string> Look(Scene& s, const std::string& name) {
   Object o = s.Find(name);
   if (!o) return std::nullopt;
   Vec2 p = o.Pos();
-  return "object " + name + (o.Shown() ? " shown " : " hidden ") + Num(p.x) + " " + Num(p.y);
+  std::string said = "object " + name + (o.Shown() ? " shown " : " hidden ") + Num(p.x) + " " + Num(p.y);
+  if (std::string picture = o.Picture(); !picture.empty()) said += " " + picture;
+  return said;
 }
 
 // Whether something stands in the player's way: a loading panel, a block, a fade, a view move.

@@ -1,10 +1,18 @@
-# A yelp of fright, a nasal "eep": the pitch leaps up, wobbles with fear and sags off.
-# Three sweeps, each eased in and out over a few milliseconds so the joins do not click.
-gen leap.wav synth 0.05 sawtooth 650-1450 fade q 0.008 0.05 0.004
-gen hold.wav synth 0.16 sawtooth 1450-1250 fade q 0.004 0.16 0.004
-gen sag.wav synth 0.08 sawtooth 1250-900 fade q 0.004 0.08 0.07
-cat_ line.wav leap.wav hold.wav sag.wav
-# The "ee" vowel: a strong band near 2.7 kHz, little below the voice's body.
-fx line.wav cry.wav gain -12 sinc 500-4500 equalizer 2700 1.5q 9 equalizer 600 1q -6 tremolo 16 20
-gen breath.wav synth 0.04 pinknoise band 2500 1500 fade h 0.01 0.04 0.03
-mix "$out" cry.wav breath.wav@0.28*0.15
+# A yelp of fright, a squeaky "eep!": a sharp gasp, the voice leaping up an octave and
+# trembling there with fear, then cracking down and off.
+# One steady voice bent through the whole contour, so the pitch moves without a seam.
+# Two sawtooths a hair apart and a fast flutter give the rasp of a real throat.
+gen saw1.wav synth 0.4 sawtooth 520
+gen saw2.wav synth 0.4 sawtooth 526
+mix pair.wav saw1.wav saw2.wav@0*0.6
+fx pair.wav glottis.wav tremolo 31 25
+# Up 1150 cents in 45 ms, a 9 Hz shake of about half a semitone, then a drop of 800 cents.
+fx glottis.wav contour.wav gain -3 bend -f 50 -o 16 0.01,1150,0.045 0.005,50,0.028 0,-100,0.055 0,100,0.055 0,-50,0.028 0,-800,0.08
+# Breath rides along with the voice, so it does not sound like a whistle.
+gen breath.wav synth 0.4 whitenoise band 3000 2500 gain -26
+mix raw.wav contour.wav breath.wav
+# The "ee" vowel: high second and third formants, the chest left out.
+fx raw.wav voice.wav gain -10 highpass 380 equalizer 2900 1.4q 10 equalizer 3700 2q 6 lowpass 5500 overdrive 6 \
+  fade q 0.008 0.34 0.06
+gen gasp.wav synth 0.06 pinknoise band 2400 1600 bend 0,400,0.06 fade q 0.02 0.06 0.012 gain -6
+mix "$out" gasp.wav voice.wav@0.045

@@ -1,5 +1,9 @@
-# Leaves rustle: a loose shiver of dry leaves that stirs and settles.
-gen a.wav synth 1.3 whitenoise band 4500 3500 tremolo 23 80 tremolo 3.1 60 fade h 0.2 1.3 0.5
-gen b.wav synth 1.3 pinknoise band 2000 1500 tremolo 31 90 tremolo 2.3 50 fade h 0.3 1.3 0.6
-mix "$out" a.wav b.wav@0*0.7
-echo -3 > level
+# Leaves rustle: a loose shiver of dry leaves, hundreds of tiny crackles that stir up in a
+# breath of wind and settle again.
+gen tick.wav synth 0.002 whitenoise highpass 3000 fade t 0 0.002 0.0018
+gen crisp.wav synth 0.005 whitenoise band 4500 2500 fade t 0 0.005 0.0045
+gen brush.wav synth 0.012 pinknoise band 2000 1200 fade h 0.003 0.012 0.008
+scatter bed.wav 1.25 420 66 tick.wav crisp.wav crisp.wav brush.wav
+fx bed.wav leaves.wav pad 0 0.05 tremolo 2.6 45 fade h 0.12 0 0.5
+gen air.wav synth 1.3 pinknoise band 1500 1000 fade h 0.35 1.3 0.6 gain -6
+mix "$out" leaves.wav air.wav@0*0.35
