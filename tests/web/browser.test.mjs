@@ -93,6 +93,7 @@ describe('the phone build', { skip }, () => {
     assert.equal(await page.evaluate(() => localStorage.getItem('slipaway.CLEAR')), 'i:2');
     assert.equal(await page.evaluate(() => window.slipTest.missing()), 0, 'a frame was shown before its pictures');
     const late = (await player.state()).late;
+    const firstTrace = player.trace;
 
     await page.reload({ waitUntil: 'domcontentloaded' });
     await shown(page);
@@ -103,6 +104,7 @@ describe('the phone build', { skip }, () => {
 
     assert.equal(await page.evaluate(() => window.slipTest.missing()), 0, 'a frame was shown before its pictures');
     t.diagnostic(`pictures that held a frame, not prepared by their scene: ${late + (await player.state()).late}`);
+    for (const line of [...firstTrace, ...player.trace].filter((l) => l.includes('was not prepared'))) t.diagnostic(line);
     assert.deepEqual(errors, []);
     assert.deepEqual(foreign, []);
     await context.close();
