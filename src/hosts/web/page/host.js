@@ -27,7 +27,7 @@
 
   function log(kind, text) {
     if (kind === 'error') console.error('slipaway: ' + text);
-    if (kind === 'scene' && text !== 'Boot') prefetchEffects('stage-');
+    if (kind === 'scene' && text !== 'Boot') prefetchAllEffects();
     if (testing) window.slipTest.lines.push(kind + ' ' + text);
   }
 
@@ -526,15 +526,14 @@
     if (on) sound.context.suspend();
     else sound.context.resume();
   }
-  // Effects are small and many, fetched one by one in the background: the interface's and the
-  // results' once the boot shows, the stages' once the boot is over. One asked for before its
-  // turn is fetched at once.
-  const prefetched = new Set();
-  async function prefetchEffects(prefix) {
-    if (prefetched.has(prefix)) return;
-    prefetched.add(prefix);
-    for (const clip of config.effects)
-      if (clip.startsWith('se/' + prefix)) await clipBytes(clip).catch(() => {});
+  // Effects are small and many: fetched one by one in the background once the boot is over,
+  // so that they never delay the start. One asked for before its turn is fetched at once.
+  let prefetching = false;
+  async function prefetchAllEffects() {
+    if (prefetching) return;
+    prefetching = true;
+    for (const group of ['se/system-', 'se/result-', 'se/stage-'])
+      for (const clip of config.effects) if (clip.startsWith(group)) await clipBytes(clip).catch(() => {});
   }
 
   // ---- the device
@@ -674,7 +673,6 @@
       loader.remove();  // at once: the boot scene beneath is laid out as it was
       if (testing) window.slipTest.shown = true;
       makeSoundContext();
-      prefetchEffects('system-').then(() => prefetchEffects('result-'));
     }
   }
 
