@@ -44,16 +44,17 @@ describe('the phone build', { skip }, () => {
     const context = await browser.newContext({ ...phone });
     await setup(context);
     const page = await context.newPage();
-    const errors = [], foreign = [];
+    const errors = [], foreign = [], fonts = [];
     page.on('console', (m) => m.type() === 'error' && errors.push(m.text()));
     page.on('pageerror', (e) => errors.push(e.message));
     const origin = new URL(url).origin;
     page.on('request', (r) => {
       const u = new URL(r.url());
       if (u.protocol !== 'blob:' && u.protocol !== 'data:' && u.origin !== origin) foreign.push(r.url());
+      if (u.pathname.includes('/fonts/')) fonts.push(u.pathname.split('/').pop());
     });
     await page.goto(url + '?test' + query, { waitUntil: 'domcontentloaded' });
-    return { context, page, errors, foreign };
+    return { context, page, errors, foreign, fonts };
   }
 
   const shown = (page) => page.waitForFunction(() => window.slipTest && window.slipTest.shown, null, { timeout: 60000 });
@@ -66,7 +67,7 @@ describe('the phone build', { skip }, () => {
   }
 
   test('first start, the opening, stages 1 and 2, and a reload that goes on at stage 3', async (t) => {
-    const { context, page, errors, foreign } = await open();
+    const { context, page, errors, foreign, fonts } = await open();
     await shot(page, 'loading.png');
     await shown(page);
     let player = await Player.on(page);
@@ -107,6 +108,33 @@ describe('the phone build', { skip }, () => {
     for (const line of [...firstTrace, ...player.trace].filter((l) => l.includes('was not prepared'))) t.diagnostic(line);
     assert.deepEqual(errors, []);
     assert.deepEqual(foreign, []);
+    assert.deepEqual([...new Set(fonts)], ['SlipawayRound-ExtraBold.otf'], 'only the player\'s own font is fetched');
+    await context.close();
+  });
+
+  test('a cancelled touch drops nothing, and the next drag does', async () => {
+    const { context, page, errors } = await open('&scene=Stage3');
+    await shown(page);
+    const player = await Player.on(page);
+    for (const line of ['settle', 'tap TapShovel', 'wait 1', 'tap TapOKbtn', 'settle']) await player.line(line);
+    let to = await player.ask('target drop1');
+    if (to.pan) {
+      await player.panOther();
+      to = await player.ask('target drop1');
+    }
+    const from = (await player.ask('slot shovel')).at;
+    assert.ok(from && to.at, 'the shovel or its target is out of reach');
+    await player.finger.down(await player.client(from));
+    await player.frames(2);
+    await player.finger.move(await player.client(to.at));
+    await player.frames(2);
+    await player.finger.cancel();
+    await player.frames(2);
+    await player.expect('drop shovel', false);
+    assert.ok((await player.ask('slot shovel')).at, 'the shovel left the bar');
+    await player.line('drag shovel drop1');
+    await player.expect('drop shovel drop1 used', true);
+    assert.deepEqual(errors, []);
     await context.close();
   });
 
