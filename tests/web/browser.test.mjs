@@ -91,6 +91,9 @@ describe('the phone build', { skip }, () => {
     await player.walkthrough(stage2, { duringDrag: () => shot(page, 'stage2-drag.png') });
     await shot(page, 'stage2-clear.png');
     assert.equal(await page.evaluate(() => localStorage.getItem('slipaway.CLEAR')), 'i:2');
+    assert.equal(await page.evaluate(() => window.slipTest.missing()), 0, 'a frame was shown before its pictures');
+    const late = (await player.state()).late;
+    const firstTrace = player.trace;
 
     await page.reload({ waitUntil: 'domcontentloaded' });
     await shown(page);
@@ -100,12 +103,14 @@ describe('the phone build', { skip }, () => {
     await shot(page, 'stage3.png');
 
     assert.equal(await page.evaluate(() => window.slipTest.missing()), 0, 'a frame was shown before its pictures');
+    t.diagnostic(`pictures that held a frame, not prepared by their scene: ${late + (await player.state()).late}`);
+    for (const line of [...firstTrace, ...player.trace].filter((l) => l.includes('was not prepared'))) t.diagnostic(line);
     assert.deepEqual(errors, []);
     assert.deepEqual(foreign, []);
     await context.close();
   });
 
-  test('the screen looks as the desktop draws it', { skip: existsSync(replayTool) ? false : 'no build/slipaway-replay' }, async () => {
+  test('the screen looks as the desktop draws it', { skip: existsSync(replayTool) ? false : 'no build/slipaway-replay' }, async (t) => {
     const { context, page, errors } = await open('&scene=Stage3');
     await shown(page);
     const player = await Player.on(page);
@@ -134,6 +139,7 @@ describe('the phone build', { skip }, () => {
       }
       return off / (x.width * x.height);
     }, [web.toString('base64'), desktop.toString('base64')]);
+    t.diagnostic(`${(differ * 100).toFixed(3)}% of the pixels differ from the desktop's`);
     assert.ok(differ < 0.01, `${(differ * 100).toFixed(2)}% of the pixels differ from the desktop's`);
     assert.deepEqual(errors, []);
     await context.close();

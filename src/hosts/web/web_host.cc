@@ -142,6 +142,7 @@ class WebRenderer final : public Renderer {
       auto it = entries_.find(item.picture.picture);
       if (it == entries_.end()) {
         ++late_;
+        js_trace("log", ("picture " + item.picture.picture + " was not prepared with its scene").c_str());
         // At the screen's density, so that smaller uses share the raster.
         bool small = preparedPxPerUnit_ > 0 && scale <= preparedPxPerUnit_ * kSharpSlack;
         Request(item.picture.picture, small ? preparedPxPerUnit_ : scale);

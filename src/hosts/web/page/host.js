@@ -174,18 +174,40 @@
 
   let generation = 0;
   const rasters = new Map();  // picture id: { canvas, ppu, x, y }
+  // Phones refuse larger canvases (and iPhones more than 16 million pixels in one).
+  const kMaxRasterSide = 8192, kMaxRasterPixels = 16e6;
+  // A picture whose decoding never ends must not hold the game for ever.
+  const kDecodeLongest = 15000;
 
+  // Rasterises a picture at `ppu` pixels a unit, or as near as a canvas may be; the game is
+  // told when it is ready (at the density it asked for) or has failed.
   function prepare(id, gen, svg, ppu, x, y, w, h) {
+    let rasterPpu = ppu;
+    if (w > 0 && h > 0) {
+      const fit = Math.min(1, kMaxRasterSide / (Math.max(w, h) * ppu), Math.sqrt(kMaxRasterPixels / (w * h * ppu * ppu)));
+      rasterPpu = ppu * fit;
+    }
     // The raster's size is set on the SVG itself, so the browser draws the vectors at it.
-    const widthPx = w > 0 ? Math.max(1, Math.ceil(w * ppu - 1e-3)) : 0;
-    const heightPx = h > 0 ? Math.max(1, Math.ceil(h * ppu - 1e-3)) : 0;
+    const widthPx = w > 0 ? Math.max(1, Math.ceil(w * rasterPpu - 1e-3)) : 0;
+    const heightPx = h > 0 ? Math.max(1, Math.ceil(h * rasterPpu - 1e-3)) : 0;
     const sized = widthPx ? svg.replace(/<svg\b[^>]*>/, (tag) =>
       tag.replace(/\s(width|height)\s*=\s*("[^"]*"|'[^']*')/g, '')
         .replace(/^<svg/, '<svg width="' + widthPx + '" height="' + heightPx + '"')) : svg;
     const image = new Image();
     const blob = URL.createObjectURL(new Blob([sized], { type: 'image/svg+xml' }));
     image.src = blob;
+    let settled = false;
+    const fail = () => {
+      if (settled) return;
+      settled = true;
+      URL.revokeObjectURL(blob);
+      if (gen === generation) Module._slip_picture_done(id, gen, ppu, 0);
+    };
+    const timer = setTimeout(fail, kDecodeLongest);
     image.decode().then(() => {
+      if (settled) return;
+      settled = true;
+      clearTimeout(timer);
       URL.revokeObjectURL(blob);
       if (gen !== generation) return;
       const raster = document.createElement('canvas');
@@ -193,16 +215,21 @@
       raster.height = heightPx || image.naturalHeight;
       raster.getContext('2d').drawImage(image, 0, 0, raster.width, raster.height);
       const have = rasters.get(id);
-      if (!have || have.ppu <= ppu) rasters.set(id, { canvas: raster, ppu, x, y });
+      if (!have || have.ppu <= rasterPpu) {
+        if (have) have.canvas.width = 0;
+        rasters.set(id, { canvas: raster, ppu: rasterPpu, x, y });
+      }
       Module._slip_picture_done(id, gen, ppu, 1);
     }, () => {
-      URL.revokeObjectURL(blob);
-      if (gen === generation) Module._slip_picture_done(id, gen, ppu, 0);
+      clearTimeout(timer);
+      fail();
     });
   }
 
   function dropPictures(gen) {
     generation = gen;
+    // Emptied at once: a phone counts a canvas's memory until it is collected.
+    for (const r of rasters.values()) r.canvas.width = 0;
     rasters.clear();
   }
 
@@ -221,12 +248,14 @@
   function fontOf(family, size) {
     return size + 'px "' + family + '"';
   }
+  let drawingFont = '';  // set on the context; reading it back gives another spelling
 
   function begin(w, h, rgba) {
     if (canvas.width !== w || canvas.height !== h) {
       canvas.width = w;
       canvas.height = h;
     }
+    drawingFont = '';
     ctx.setTransform(1, 0, 0, 1, 0, 0);
     ctx.globalAlpha = 1;
     ctx.fillStyle = colour(rgba | 255);
@@ -276,7 +305,7 @@
     if (outline === null || opacity >= 1) {
       ctx.setTransform(a, b, c, d, e, f);
       ctx.globalAlpha = opacity;
-      ctx.font = font;
+      if (font !== drawingFont) ctx.font = drawingFont = font;
       strokeAndFill(ctx, line, fillRgba, outline, outlineWidth);
       return;
     }
