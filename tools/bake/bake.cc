@@ -46,11 +46,7 @@ int Pack(const fs::path& assets, const fs::path& out) {
   for (auto& e : fs::recursive_directory_iterator(assets)) {
     if (!e.is_regular_file()) continue;
     fs::path relative = fs::relative(e.path(), assets);
-    if (!GameReads(relative)) {
-      // The page fetches these itself; the index still names them, so the game knows they exist.
-      if (relative.extension() == ".mp3") files.emplace_back(relative.generic_string(), "");
-      continue;
-    }
+    if (!GameReads(relative)) continue;
     auto bytes = ReadFile(e.path());
     if (!bytes) {
       std::cerr << "cannot read " << e.path() << "\n";

@@ -7,8 +7,7 @@
 //   art/props/bench.svg 2304
 //   <an empty line>
 //   <the files' bytes, in the index's order>
-//
-// The sounds, which the page fetches itself, stand in the index with no bytes.
+
 #pragma once
 
 #include <cstddef>
