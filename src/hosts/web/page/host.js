@@ -47,14 +47,23 @@
     return params.get('lang') || navigator.language || 'en';
   }
 
+  // The game's texts folder for a language tag, as the game picks it (ResourcesManager::
+  // LanguageNoOf): the notice below may have to show before the game has come.
+  function textsFolder(tag) {
+    const t = tag.toLowerCase().replace(/_/g, '-');
+    const is = (l) => t === l || t.startsWith(l + '-');
+    if (is('ja')) return 'ja';
+    if (is('ko')) return 'ko';
+    if (t.startsWith('zh-')) {
+      if (/hant|-tw|-hk|-mo/.test(t)) return 'zh-Hant';
+      if (/hans|-cn|-sg/.test(t)) return 'zh-Hans';
+    }
+    return 'en';
+  }
+
   function showNotice(on) {
     notice.hidden = !on;
-    if (on) {
-      const tag = language().toLowerCase();
-      const texts = config.offline;
-      const pick = Object.keys(texts).find((k) => tag === k.toLowerCase() || tag.startsWith(k.toLowerCase() + '-'));
-      notice.textContent = texts[pick || (tag.startsWith('zh') ? 'zh-Hans' : 'en')] || texts.en;
-    }
+    if (on) notice.textContent = config.offline[textsFolder(language())] || config.offline.en;
   }
 
   function waitForNetwork(ms) {
