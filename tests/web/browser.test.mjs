@@ -40,8 +40,8 @@ describe('the phone build', { skip }, () => {
   });
 
   // A phone with the build open; every console error and every request to another host is kept.
-  async function open(query = '', setup = async () => {}) {
-    const context = await browser.newContext({ ...phone });
+  async function open(query = '', setup = async () => {}, device = phone) {
+    const context = await browser.newContext({ ...device });
     await setup(context);
     const page = await context.newPage();
     const errors = [], foreign = [], fonts = [];
@@ -134,6 +134,43 @@ describe('the phone build', { skip }, () => {
     assert.ok((await player.ask('slot shovel')).at, 'the shovel left the bar');
     await player.line('drag shovel drop1');
     await player.expect('drop shovel drop1 used', true);
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+
+  for (const [locale, eu, ownFont] of [
+    ['de-DE', true, null],
+    ['ko-KR', false, 'SlipawayHangul-Bold.ttf'],
+  ]) {
+    test(`a phone set to ${locale} gets its language's font${eu ? ' and the consent form of the EU' : ''}`, async () => {
+      const { context, page, errors, fonts } = await open('', async () => {}, { ...phone, locale });
+      await shown(page);
+      const player = await Player.on(page);
+      await player.scene('Boot');
+      if (eu) await player.untilSaid('consent form');
+      else await player.wait(1);
+      await shot(page, `boot-${locale}.png`);
+      if (eu) await player.tap('AcceptConsent');
+      await player.scene('Opening');
+      await player.expect('consent form', eu);
+      assert.deepEqual([...new Set(fonts)].sort(), ['SlipawayRound-ExtraBold.otf', ownFont].filter(Boolean).sort());
+      assert.deepEqual(errors, []);
+      await context.close();
+    });
+  }
+
+  test('the mouse taps too, on a computer', async () => {
+    const { context, page, errors } = await open('&scene=Stage3', async () => {}, { viewport: { width: 450, height: 800 } });
+    await shown(page);
+    const player = await Player.on(page);
+    await player.settle();
+    const at = await player.client((await player.ask('tap TapTools')).at);
+    await page.mouse.move(at.x, at.y);
+    await page.mouse.down();
+    await player.frames(1);
+    await page.mouse.up();
+    await player.frames(2);
+    await player.expect('tap TapTools', true);
     assert.deepEqual(errors, []);
     await context.close();
   });

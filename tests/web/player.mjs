@@ -42,11 +42,17 @@ export class Player {
   async until(what, test) {
     const start = await this.state();
     for (;;) {
+      await this.collect();
       const now = await this.state();
       if (test(now)) return now;
       if (now.clock - start.clock > kPatience) throw new Error(`still waiting for ${what} after ${kPatience} s`);
       await this.frames(1);
     }
+  }
+
+  // Until a trace line says `text`.
+  async untilSaid(text) {
+    await this.until(`a line that says '${text}'`, () => this.trace.some((l) => l.includes(text)));
   }
 
   async scene(name) {
