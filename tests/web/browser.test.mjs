@@ -73,17 +73,11 @@ describe('the phone build', { skip }, () => {
     let player = await Player.on(page);
     await player.scene('Boot');
     await shot(page, 'boot.png');
-    // A first start shows the opening from the title; a boot that goes straight on is let be.
-    const first = await afterBoot(player);
-    if (first === 'Title') {
-      await shot(page, 'title.png');
-      await player.walkthrough(join(walkthroughs, 'opening-first.replay'), {
-        after: (line) => line === 'look nextBtn' && shot(page, 'opening.png'),
-      });
-    } else {
-      assert.equal(first, 'Stage1');
-      t.diagnostic('the boot goes on to Stage1 without the title and the opening');
-    }
+    // On a first start the title goes on to the opening at once.
+    assert.match(await afterBoot(player), /^(Title|Opening)$/);
+    await player.walkthrough(join(walkthroughs, 'opening-first.replay'), {
+      after: (line) => line === 'look nextBtn' && shot(page, 'opening.png'),
+    });
     await player.scene('Stage1');
     await player.settle();
     await shot(page, 'stage1.png');
