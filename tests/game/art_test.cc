@@ -10,15 +10,13 @@
 #include "art/include.h"
 #include "art/rig.h"
 #include "engine/pictures.h"
+#include "hosts/common/files.h"
 
 namespace slip::art {
 namespace {
 
 std::string Read(const std::string& name) {
-  std::ifstream in(std::string(SLIP_ASSETS) + "/art/rig/" + name + ".toml");
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
+  return ReadFile(std::string(SLIP_ASSETS) + "/art/rig/" + name + ".toml").value_or("");
 }
 
 Rig TheRig() {

@@ -13,6 +13,7 @@
 #include "engine/scene_file.h"
 #include "frame/hint_manager.h"
 #include "frame/ui_manager.h"
+#include "hosts/common/files.h"
 #include "services/hub.h"
 #include "shell/debug_actions.h"
 
@@ -21,14 +22,6 @@ namespace {
 
 namespace fs = std::filesystem;
 const std::string kSep = "\xEF\xBC\x9B";
-
-std::optional<std::string> ReadFile(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 TEST(HintTexts, SplitAtEveryLineEndAndEverySemicolon) {
   auto db = ParseHints("zero\nA" + kSep + "B\r\nC" + kSep + kSep + "D\rE");

@@ -1,6 +1,7 @@
 // The start-up, consent, ads and analytics through the built-in services, with their faults on.
 #include <gtest/gtest.h>
 
+#include "hosts/common/files.h"
 #include "test_device.h"
 
 #include <filesystem>
@@ -97,12 +98,7 @@ struct TempDir {
   static inline int n = 0;
 };
 
-std::string Read(const fs::path& p) {
-  std::ifstream in(p);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+std::string Read(const fs::path& p) { return ReadFile(p).value_or(""); }
 
 // ---- The start-up ----
 

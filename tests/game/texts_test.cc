@@ -9,19 +9,12 @@
 #include "core/resources.h"
 #include "engine/scene_file.h"
 #include "hosts/cairo/cairo_renderer.h"
+#include "hosts/common/files.h"
 
 namespace slip {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::optional<std::string> ReadFile(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 std::map<std::string, std::string> Texts(const std::string& lang, const std::string& file) {
   std::map<std::string, std::string> out;

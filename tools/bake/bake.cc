@@ -13,20 +13,13 @@
 #include "engine/pictures.h"
 #include "game/art_link.h"
 #include "hosts/cairo/cairo_renderer.h"
+#include "hosts/common/files.h"
 #include "hosts/web/pack.h"
 
 namespace fs = std::filesystem;
 
 namespace slip {
 namespace {
-
-std::optional<std::string> ReadFile(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 bool WriteFile(const fs::path& p, std::string_view bytes) {
   std::ofstream out(p, std::ios::binary);

@@ -14,19 +14,12 @@
 #include "art/rig.h"
 #include "engine/pictures.h"
 #include "hosts/cairo/cairo_renderer.h"
+#include "hosts/common/files.h"
 
 namespace fs = std::filesystem;
 
 namespace slip {
 namespace {
-
-std::optional<std::string> ReadFile(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 int Main(int argc, char** argv) {
   CLI::App app{"Draws a contact sheet of an art folder, the cast, or a scene's pictures."};

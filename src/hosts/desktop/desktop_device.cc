@@ -1,5 +1,7 @@
 #include "hosts/desktop/desktop_device.h"
 
+#include "hosts/common/files.h"
+
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <sys/socket.h>
@@ -95,11 +97,7 @@ std::optional<std::string> DesktopDevice::ReadAsset(std::string_view path) const
   auto file = Resolve(path);
   std::error_code ec;
   if (!file || !fs::is_regular_file(*file, ec)) return std::nullopt;
-  std::ifstream in(*file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  return std::move(text).str();
+  return ReadFile(*file);
 }
 
 bool DesktopDevice::AssetExists(std::string_view path) const {

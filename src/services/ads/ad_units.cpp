@@ -102,6 +102,10 @@ void InterUnit::Initialize(const std::string&, const std::string& androidID) {
   e.clicked.Add(this, [this](const std::string&, const Impression&) { Ad(AdAction::Clicked, AdType::Interstitial); });
   e.revenuePaid.Add(this, [this](const std::string&, const Impression& i) { ReportRevenue(i); });
   load();
+  PauseTimerWithTheApp();
+}
+
+void AdUnit::PauseTimerWithTheApp() {
   d_.applicationPause.Add(this, [this](bool paused) {
     if (placementID_.empty() || !d_.analytics) return;
     if (paused)
@@ -186,13 +190,7 @@ void RewardUnit::Initialize(const std::string&, const std::string& androidID) {
   });
   e.revenuePaid.Add(this, [this](const std::string&, const Impression& i) { ReportRevenue(i); });
   load();
-  d_.applicationPause.Add(this, [this](bool paused) {
-    if (placementID_.empty() || !d_.analytics) return;
-    if (paused)
-      d_.analytics->PauseTimer(placementID_);
-    else
-      d_.analytics->ResumeTimer(placementID_);
-  });
+  PauseTimerWithTheApp();
 }
 
 void RewardUnit::Show(Action rewardAction, Action closeAction) {

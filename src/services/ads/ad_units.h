@@ -31,8 +31,11 @@ class AdUnit {
  protected:
   void ReportRevenue(const Impression& info);
   void Ad(AdAction action, AdType type, std::optional<NoAdReason> reason = {}, std::optional<double> duration = {});
+  // The ad timer of the ad on show stops while the app is in the background.
+  void PauseTimerWithTheApp();
   AdUnitDeps d_;
   std::string adID_;
+  std::string placementID_;  // of the ad on show; empty when none is
 };
 
 class BannerUnit final : public AdUnit {
@@ -70,7 +73,6 @@ class InterUnit : public AdUnit {
 
  private:
   void RunClose();
-  std::string placementID_;
 };
 
 // Refuses to show again until `interval` seconds after the last one closed or failed.
@@ -104,7 +106,6 @@ class RewardUnit final : public AdUnit {
 
  private:
   Action rewardClose_, rewardReceive_;
-  std::string placementID_;
 };
 
 struct AdUnitIds {
