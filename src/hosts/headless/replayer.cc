@@ -207,9 +207,9 @@ void Replayer::Pan(const std::string& side) {
   PanOther();
 }
 
-
 void Replayer::Drag(const std::string& item, const std::string& tag) {
-  if (!reach::SlotOf(Need(), item)) throw ReplayFailure{"no slot of the item bar holds " + item + " where a finger reaches it"};
+  if (!reach::SlotOf(Need(), item))
+    throw ReplayFailure{"no slot of the item bar holds " + item + " where a finger reaches it"};
   auto to = reach::TargetOf(Need(), tag);
   if (!to) {
     PanOther();
