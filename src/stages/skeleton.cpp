@@ -1,5 +1,7 @@
 #include "stages/skeleton.h"
 
+#include <algorithm>
+
 namespace slip {
 
 StageScript::StageScript(Scene& s, GameContext& c, int stageNo) : thisStageNo(stageNo), scene(s), ctx(c) {
@@ -75,6 +77,17 @@ void StageScript::Block(Object pose) {
 void StageScript::PickUp(Object item, const std::string& itemName) {
   item.Remove();
   Give(itemName);
+}
+
+void StageScript::Merge(const std::vector<std::string>& ingredients, const std::string& merged) {
+  Object bar = Find("Itemlist");
+  for (int i = 1; i <= 5; ++i) {
+    Object slot = bar.Child("Item" + std::to_string(i));
+    DragItemCont* d = uiManager->Slot(i);
+    if (!slot.Shown() || !d || !d->myName) continue;
+    if (std::find(ingredients.begin(), ingredients.end(), *d->myName) != ingredients.end()) slot.Hide();
+  }
+  Give(merged);
 }
 
 void StageScript::ClearWith(int picture, Jingle jingle, bool hideArrows, const std::function<void()>& onFirst) {

@@ -148,6 +148,9 @@ class StageScript : public Behaviour, public IStageManager {
   // `f` runs on the first frame the item dialog is closed, so nothing happens while the player
   // still reads it and the item already lies in the bar. One waits at a time.
   void AfterDialog(std::function<void()> f) { afterDialog_ = std::move(f); }
+  // Ingredients become one item: every slot of the bar that holds one of them empties, and the
+  // merged item's dialog opens. Call it once the last ingredient's dialog has closed.
+  void Merge(const std::vector<std::string>& ingredients, const std::string& merged);
   static void Swap(Object from, Object to) {
     from.Hide();
     to.Show();
