@@ -68,8 +68,9 @@ void StageScript::OnDrop(const std::string& item, const std::string& tag, std::f
 bool StageScript::Swipe(const std::optional<std::string>& dragObj, const std::string& dropObj) {
   if (!dragObj) return false;
   Log(*dragObj);
+  const std::string item = seeDropAs_ ? seeDropAs_(*dragObj) : *dragObj;
   for (auto& d : drops_) {
-    if (d.item != *dragObj || d.tag != dropObj) continue;
+    if (d.item != item || d.tag != dropObj) continue;
     if (d.when && !d.when()) return false;
     d.f();
     return true;

@@ -139,6 +139,10 @@ class StageScript : public Behaviour, public IStageManager {
     OnDrop(item, tag, std::function<void()>([this, f] { (static_cast<T*>(this)->*f)(); }), std::move(when));
   }
 
+  // How the stage names a dropped item before matching it against its drops: a stage whose
+  // only item can't be anything else takes whatever is dropped for it.
+  void SeeDropAs(std::function<std::string(const std::string&)> f) { seeDropAs_ = std::move(f); }
+
   // Show the block panel, hide the arrows, and trade the idle pose for `pose`.
   void Block(Object pose);
   void Block();
@@ -205,6 +209,7 @@ class StageScript : public Behaviour, public IStageManager {
     std::function<bool()> when;
   };
   std::vector<Drop> drops_;
+  std::function<std::string(const std::string&)> seeDropAs_;
   std::function<void()> afterDialog_;
   Object dialogPanel_;
 };
