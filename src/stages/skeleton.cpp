@@ -1,5 +1,7 @@
 #include "stages/skeleton.h"
 
+#include <algorithm>
+
 namespace slip {
 
 StageScript::StageScript(Scene& s, GameContext& c, int stageNo) : thisStageNo(stageNo), scene(s), ctx(c) {
@@ -75,6 +77,24 @@ void StageScript::Block(Object pose) {
 void StageScript::PickUp(Object item, const std::string& itemName) {
   item.Remove();
   Give(itemName);
+}
+
+void StageScript::Gather(Recipe& r) {
+  if (++r.gathered < static_cast<int>(r.parts.size())) return;
+  AfterDialog([this, &r] {
+    r.gathered = 0;
+    ItemlistReset(r.parts, r.result);
+  });
+}
+
+void StageScript::ItemlistReset(const std::vector<std::string>& parts, const std::string& result) {
+  for (int i = 1; i <= 5; ++i) {
+    Object slot = uiManager->itemList.Child("Item" + std::to_string(i));
+    DragItemCont* d = uiManager->Slot(i);
+    if (!slot || !slot.Shown() || !d || !d->myName) continue;
+    if (std::find(parts.begin(), parts.end(), *d->myName) != parts.end()) slot.Hide();
+  }
+  Give(result);
 }
 
 void StageScript::ClearWith(int picture, Jingle jingle, bool hideArrows, const std::function<void()>& onFirst) {
