@@ -121,6 +121,7 @@ Sequence StageScript::BossAway(Passing p, std::function<void()> clear) {
   co_await Wait(p.wait);
   if (p.runTo) {
     Object buka2 = scene.Find("buka2");
+    if (p.passed) p.passed();
     Swap(p.pose, buka2);
     Sound(Se::Hop);
     co_await Wait(Seconds(1.5));

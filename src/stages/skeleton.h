@@ -186,6 +186,7 @@ class StageScript : public Behaviour, public IStageManager {
     Object pose;                   // the hero's pose during the walk, traded for buka2
     std::optional<Vec2> runTo;     // where buka2 runs off to, if he runs
     std::function<void()> during;  // what else happens as the boss walks
+    std::function<void()> passed;  // what changes once he has gone, as the hero comes out
   };
   Sequence BossAway(Passing p, std::function<void()> clear);
   // The boss's walk up to the hero and the catch.
