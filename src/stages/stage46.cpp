@@ -13,13 +13,11 @@ class Stage46Manager final : public FormAStage {
     OnTap("Tap_Kendogi", [this] {
       if (!canGetKendogi) return;
       PickUp(kendogi, "kendogi");
-      getKendogi = true;
-      MergeWhenBoth();
+      Gather(suit);
     });
     OnTap("Tap_Kendogi2", [this] {
       PickUp(kendogi2, "kendogi2");
-      getKendogi2 = true;
-      MergeWhenBoth();
+      Gather(suit);
     });
     OnTap("Tap_Gori3", &Stage46Manager::TapGori3);
     OnDrop("book1", "drop2", &Stage46Manager::Book1ToGori3);
@@ -29,15 +27,6 @@ class Stage46Manager final : public FormAStage {
   }
 
  private:
-  // The halves become one suit once the second half's dialog has closed.
-  void MergeWhenBoth() {
-    if (!getKendogi || !getKendogi2) return;
-    AfterDialog([this] {
-      getKendogi = getKendogi2 = false;
-      Merge({"kendogi", "kendogi2"}, "kendogi3");
-    });
-  }
-
   // The arrows stay: the gorilla only goes to his corner to read.
   void Book1ToGori3() {
     Swap(gori3, gori4);
@@ -122,7 +111,7 @@ class Stage46Manager final : public FormAStage {
   Object kendo4 = Find("kendo4");  // the body strike
   Object kendogi = Find("kendogi"), kendogi2 = Find("kendogi2");
   Object book2 = Find("book2");
-  bool getKendogi = false, getKendogi2 = false;
+  Recipe suit{{"kendogi", "kendogi2"}, "kendogi3"};
   bool canGetKendogi = false;
 };
 
