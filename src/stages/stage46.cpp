@@ -21,8 +21,9 @@ class Stage46Manager final : public FormAStage {
     });
     OnTap("Tap_Gori3", &Stage46Manager::TapGori3);
     OnDrop("book1", "drop2", &Stage46Manager::Book1ToGori3);
-    OnDrop("kendogi", "drop1", &Stage46Manager::KendogiToKendo1_R);
-    OnDrop("kendogi2", "drop1", &Stage46Manager::Kendogi2ToKendo1_R);
+    // Helmet and gloves over a shirt: struck on the body. Body armour, bare head: on the head.
+    OnDrop("kendogi", "drop1", [this] { HalfSuit(buka90, kendo4, 33); });
+    OnDrop("kendogi2", "drop1", [this] { HalfSuit(buka88, kendo3, 32); });
     OnDrop("kendogi3", "drop1", &Stage46Manager::Kendogi3ToKendo1_R);
   }
 
@@ -63,32 +64,18 @@ class Stage46Manager final : public FormAStage {
     Out(2);
   }
 
-  // Helmet and gloves but no body armour: the fighter strikes the body.
-  void KendogiToKendo1_R() {
-    Block(buka90);
-    Play(KendogiToKendo1_R_2());
+  // Half a suit: the fighter strikes where the other half is missing.
+  void HalfSuit(Object pose, Object strike, int picture) {
+    Block(pose);
+    Play(Struck(strike, picture));
   }
 
-  Sequence KendogiToKendo1_R_2() {
+  Sequence Struck(Object strike, int picture) {
     co_await Wait(Seconds(1));
-    Swap(kendo1_R, kendo4);
+    Swap(kendo1_R, strike);
     Sound(Se::Smack);
     co_await Wait(Seconds(1));
-    Out(33);
-  }
-
-  // Body armour but a bare head: the fighter strikes the head.
-  void Kendogi2ToKendo1_R() {
-    Block(buka88);
-    Play(Kendogi2ToKendo1_R_2());
-  }
-
-  Sequence Kendogi2ToKendo1_R_2() {
-    co_await Wait(Seconds(1));
-    Swap(kendo1_R, kendo3);
-    Sound(Se::Smack);
-    co_await Wait(Seconds(1));
-    Out(32);
+    Out(picture);
   }
 
   void Kendogi3ToKendo1_R() {
