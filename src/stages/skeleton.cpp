@@ -1,5 +1,7 @@
 #include "stages/skeleton.h"
 
+#include <algorithm>
+
 namespace slip {
 
 StageScript::StageScript(Scene& s, GameContext& c, int stageNo) : thisStageNo(stageNo), scene(s), ctx(c) {
@@ -28,13 +30,26 @@ void StageScript::Start() {
   ctx.hub.analytics.StartEvent("Stage" + std::to_string(thisStageNo));
 }
 
-void StageScript::Update() {
-  if (!afterDialog_) return;
+bool StageScript::DialogShown() {
   if (!dialogPanel_) dialogPanel_ = Find("DialogPanel");
-  if (dialogPanel_.Shown()) return;
+  return dialogPanel_.Shown();
+}
+
+void StageScript::Update() {
+  if (!afterDialog_ || DialogShown()) return;
   auto f = std::move(afterDialog_);
   afterDialog_ = nullptr;
   f();
+}
+
+void StageScript::ItemlistReset(const std::vector<std::string>& ingredients, const std::string& merged) {
+  for (int i = 1; i <= 5; ++i) {
+    Object slot = uiManager->itemList.Child("Item" + std::to_string(i));
+    DragItemCont* d = uiManager->Slot(i);
+    if (!slot || !slot.Shown() || !d || !d->myName) continue;
+    if (std::find(ingredients.begin(), ingredients.end(), *d->myName) != ingredients.end()) slot.Hide();
+  }
+  Give(merged);
 }
 
 void StageScript::OnTap(const std::string& handler, std::function<void()> f) {

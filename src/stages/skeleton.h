@@ -152,6 +152,10 @@ class StageScript : public Behaviour, public IStageManager {
   // `f` runs on the first frame the item dialog is closed, so nothing happens while the player
   // still reads it and the item already lies in the bar. One waits at a time.
   void AfterDialog(std::function<void()> f) { afterDialog_ = std::move(f); }
+  bool DialogShown();
+  // Merging: every slot of the bar that holds one of `ingredients` empties (wherever it sits,
+  // its name left as it was) and the dialog of `merged` opens.
+  void ItemlistReset(const std::vector<std::string>& ingredients, const std::string& merged);
   static void Swap(Object from, Object to) {
     from.Hide();
     to.Show();
