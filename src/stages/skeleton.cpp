@@ -127,17 +127,23 @@ Sequence StageScript::BossAway(Passing p, std::function<void()> clear) {
   boss1.Show().MoveTo(p.to, p.walk);
   if (p.during) p.during();
   co_await Wait(p.wait);
-  if (p.runTo) {
-    Object buka2 = scene.Find("buka2");
-    if (p.passed) p.passed();
-    Swap(p.pose, buka2);
-    Sound(Se::Hop);
-    co_await Wait(Seconds(1.5));
-    Sound(Se::Dash);
-    buka2.MoveTo(*p.runTo, Seconds(1));
-    co_await Wait(Seconds(1));
+  if (!p.runTo) {
+    clear();
+    co_return;
   }
-  clear();
+  if (p.passed) p.passed();
+  Play(RunOff(p.pose, *p.runTo, std::move(clear)));
+}
+
+Sequence StageScript::RunOff(Object pose, Vec2 to, std::function<void()> then) {
+  Object buka2 = scene.Find("buka2");
+  Swap(pose, buka2);
+  Sound(Se::Hop);
+  co_await Wait(Seconds(1.5));
+  Sound(Se::Dash);
+  buka2.MoveTo(to, Seconds(1));
+  co_await Wait(Seconds(1));
+  then();
 }
 
 Sequence StageScript::BossStop(Catch c, std::function<void()> out) {

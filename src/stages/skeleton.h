@@ -196,6 +196,8 @@ class StageScript : public Behaviour, public IStageManager {
     std::function<void()> passed;  // what changes once he has gone, as the hero comes out
   };
   Sequence BossAway(Passing p, std::function<void()> clear);
+  // The run-off alone: `pose` gives way to buka2, who hops, waits, and dashes to `to`; then `then`.
+  Sequence RunOff(Object pose, Vec2 to, std::function<void()> then);
   // The boss's walk up to the hero and the catch.
   struct Catch {
     Vec2 to;
