@@ -30,10 +30,13 @@ void StageScript::Start() {
   ctx.hub.analytics.StartEvent("Stage" + std::to_string(thisStageNo));
 }
 
-void StageScript::Update() {
-  if (!afterDialog_) return;
+bool StageScript::DialogShown() {
   if (!dialogPanel_) dialogPanel_ = Find("DialogPanel");
-  if (dialogPanel_.Shown()) return;
+  return dialogPanel_.Shown();
+}
+
+void StageScript::Update() {
+  if (!afterDialog_ || DialogShown()) return;
   auto f = std::move(afterDialog_);
   afterDialog_ = nullptr;
   f();
@@ -55,8 +58,9 @@ void StageScript::OnDrop(const std::string& item, const std::string& tag, std::f
 bool StageScript::Swipe(const std::optional<std::string>& dragObj, const std::string& dropObj) {
   if (!dragObj) return false;
   Log(*dragObj);
+  const std::string item = seeDropAs_ ? seeDropAs_(*dragObj) : *dragObj;
   for (auto& d : drops_) {
-    if (d.item != *dragObj || d.tag != dropObj) continue;
+    if (d.item != item || d.tag != dropObj) continue;
     if (d.when && !d.when()) return false;
     d.f();
     return true;
