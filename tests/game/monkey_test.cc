@@ -88,7 +88,9 @@ class Monkey {
     return Target();
   }
 
-  void Press(const char* kind, Vec2 p) { Run(std::string(kind) + " " + std::to_string(p.x) + " " + std::to_string(p.y)); }
+  void Press(const char* kind, Vec2 p) {
+    Run(std::string(kind) + " " + std::to_string(p.x) + " " + std::to_string(p.y));
+  }
 
   void Act() {
     switch (Pick(10)) {
