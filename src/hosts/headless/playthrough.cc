@@ -58,8 +58,7 @@ std::optional<std::vector<std::string>> ClearingSteps(const fs::path& folder, co
       while (!part.empty() && part[0].rfind("store CLEAR ", 0) == 0) part.erase(part.begin());
       if (part.empty() || part[0] != "scene " + scene) continue;
       bool leadsOn = std::any_of(part.begin(), part.end(), [&](const std::string& l) {
-        return l.rfind("expect clear", 0) == 0 ||
-               (l.rfind("expect scene ", 0) == 0 && l != "expect scene " + scene);
+        return l.rfind("expect clear", 0) == 0 || (l.rfind("expect scene ", 0) == 0 && l != "expect scene " + scene);
       });
       if (leadsOn) return std::vector<std::string>(part.begin() + 1, part.end());
     }
