@@ -55,6 +55,10 @@ void StageScript::OnDrop(const std::string& item, const std::string& tag, std::f
   drops_.push_back({item, tag, std::move(f), std::move(when)});
 }
 
+void StageScript::OnDropKeep(const std::string& item, const std::string& tag, std::function<void()> f) {
+  drops_.push_back({item, tag, std::move(f), nullptr, true});
+}
+
 bool StageScript::Swipe(const std::optional<std::string>& dragObj, const std::string& dropObj) {
   if (!dragObj) return false;
   Log(*dragObj);
@@ -63,7 +67,7 @@ bool StageScript::Swipe(const std::optional<std::string>& dragObj, const std::st
     if (d.item != item || d.tag != dropObj) continue;
     if (d.when && !d.when()) return false;
     d.f();
-    return true;
+    return !d.keep;
   }
   return false;
 }
@@ -123,17 +127,23 @@ Sequence StageScript::BossAway(Passing p, std::function<void()> clear) {
   boss1.Show().MoveTo(p.to, p.walk);
   if (p.during) p.during();
   co_await Wait(p.wait);
-  if (p.runTo) {
-    Object buka2 = scene.Find("buka2");
-    if (p.passed) p.passed();
-    Swap(p.pose, buka2);
-    Sound(Se::Hop);
-    co_await Wait(Seconds(1.5));
-    Sound(Se::Dash);
-    buka2.MoveTo(*p.runTo, Seconds(1));
-    co_await Wait(Seconds(1));
+  if (!p.runTo) {
+    clear();
+    co_return;
   }
-  clear();
+  if (p.passed) p.passed();
+  Play(RunOff(p.pose, *p.runTo, std::move(clear)));
+}
+
+Sequence StageScript::RunOff(Object pose, Vec2 to, std::function<void()> then) {
+  Object buka2 = scene.Find("buka2");
+  Swap(pose, buka2);
+  Sound(Se::Hop);
+  co_await Wait(Seconds(1.5));
+  Sound(Se::Dash);
+  buka2.MoveTo(to, Seconds(1));
+  co_await Wait(Seconds(1));
+  then();
 }
 
 Sequence StageScript::BossStop(Catch c, std::function<void()> out) {
