@@ -151,7 +151,7 @@ Sequence StageScript::BossStop(Catch c, std::function<void()> out) {
   co_await Wait(c.wait);
   Swap(boss1, c.catcher);
   Sound(Se::Caught);
-  co_await Wait(Seconds(1));
+  co_await Wait(c.hold);
   out();
 }
 

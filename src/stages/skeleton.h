@@ -205,6 +205,7 @@ class StageScript : public Behaviour, public IStageManager {
     Seconds wait = Seconds(2.5);
     Object catcher;  // boss2
     int picture = 1;
+    Seconds hold = Seconds(1);  // from the catch to the out
   };
   Sequence BossStop(Catch c, std::function<void()> out);
 
