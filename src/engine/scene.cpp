@@ -211,8 +211,8 @@ Vec2 Object::Pos() const {
 }
 Object& Object::SetPos(Vec2 p) {
   SLIP_NODE_OR(*this);
+  if (n->pos.x != p.x || n->pos.y != p.y) d->changed = true;
   n->pos = p;
-  d->changed = true;
   return *this;
 }
 Object& Object::SetX(float x) { return SetPos({x, Pos().y}); }
@@ -223,8 +223,8 @@ Vec2 Object::Scale() const {
 }
 Object& Object::SetScale(Vec2 s) {
   SLIP_NODE_OR(*this);
+  if (n->scale.x != s.x || n->scale.y != s.y) d->changed = true;
   n->scale = s;
-  d->changed = true;
   return *this;
 }
 float Object::Rotation() const {
@@ -233,8 +233,8 @@ float Object::Rotation() const {
 }
 Object& Object::SetRotation(float degrees) {
   SLIP_NODE_OR(*this);
+  if (n->rotation != degrees) d->changed = true;
   n->rotation = degrees;
-  d->changed = true;
   return *this;
 }
 float Object::Opacity() const {
@@ -243,8 +243,9 @@ float Object::Opacity() const {
 }
 Object& Object::SetOpacity(float a) {
   SLIP_NODE_OR(*this);
-  n->opacity = std::clamp(a, 0.0f, 1.0f);
-  d->changed = true;
+  a = std::clamp(a, 0.0f, 1.0f);
+  if (n->opacity != a) d->changed = true;
+  n->opacity = a;
   return *this;
 }
 
@@ -291,8 +292,8 @@ std::string Object::Picture() const {
 }
 Object& Object::SetPicture(std::string_view picture) {
   SLIP_NODE_OR(*this);
+  if (n->a.picture != picture) d->changed = true;
   n->a.picture = std::string(picture);
-  d->changed = true;
   return *this;
 }
 std::string Object::Tag() const {
@@ -337,14 +338,14 @@ TextStyle Object::Style() const {
 }
 Object& Object::SetFont(std::string_view font) {
   SLIP_NODE_OR(*this);
+  if (n->a.style.font != font) d->changed = true;
   n->a.style.font = std::string(font);
-  d->changed = true;
   return *this;
 }
 Object& Object::SetFontSize(float size) {
   SLIP_NODE_OR(*this);
+  if (n->a.style.size != size) d->changed = true;
   n->a.style.size = size;
-  d->changed = true;
   return *this;
 }
 
@@ -388,6 +389,7 @@ Object& Object::Reparent(const Object& parent, int index) {
     ch.push_back(id_);
   else
     ch.insert(ch.begin() + index, id_);
+  d->changed = true;  // the drawing order changed
   SetWorldPos(world);
   return *this;
 }
@@ -828,6 +830,8 @@ std::vector<std::string> Scene::LinesOf(const Object& o) const {
   auto measure = [&](std::string_view s) { return measure_ ? measure_(font, st.size, s) : EstimateWidth(s, st.size); };
   return BreakLines(n->a.text, st.box.x, measure, breakRules_);
 }
+
+bool Scene::Changed() const { return data_->changed; }
 
 DrawList Scene::Draw() {
   DrawList list;

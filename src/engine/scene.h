@@ -234,7 +234,7 @@ class Scene {
   std::vector<std::string> LinesOf(const Object& o) const;
 
   // What the player sees, and whether it changed since the last call.
-  bool Changed() const { return changed_; }
+  bool Changed() const;
   DrawList Draw();
   std::vector<std::string> PicturesInUse() const;
 
@@ -290,7 +290,6 @@ class Scene {
   Measure measure_;
   FontFor fontFor_;
   std::string breakRules_ = "en";
-  mutable bool changed_ = true;
 
   // The finger.
   int pressId_ = -1;

@@ -1,5 +1,7 @@
 #include "stages/skeleton.h"
 
+#include <algorithm>
+
 namespace slip {
 
 StageScript::StageScript(Scene& s, GameContext& c, int stageNo) : thisStageNo(stageNo), scene(s), ctx(c) {
@@ -37,10 +39,13 @@ void StageScript::Start() {
   if (numbered_) ctx.hub.analytics.StartEvent("Stage" + std::to_string(thisStageNo));
 }
 
-void StageScript::Update() {
-  if (!afterDialog_) return;
+bool StageScript::DialogShown() {
   if (!dialogPanel_) dialogPanel_ = Find("DialogPanel");
-  if (dialogPanel_.Shown()) return;
+  return dialogPanel_.Shown();
+}
+
+void StageScript::Update() {
+  if (!afterDialog_ || DialogShown()) return;
   auto f = std::move(afterDialog_);
   afterDialog_ = nullptr;
   f();
@@ -66,8 +71,9 @@ void StageScript::OnDropAny(const std::string& tag, std::function<void()> f) {
 bool StageScript::Swipe(const std::optional<std::string>& dragObj, const std::string& dropObj) {
   if (!dragObj) return false;
   Log(*dragObj);
+  const std::string item = seeDropAs_ ? seeDropAs_(*dragObj) : *dragObj;
   for (auto& d : drops_) {
-    if ((!d.anyItem && d.item != *dragObj) || d.tag != dropObj) continue;
+    if ((!d.anyItem && d.item != item) || d.tag != dropObj) continue;
     if (d.when && !d.when()) return false;
     d.f();
     return true;
@@ -88,6 +94,24 @@ void StageScript::Block(Object pose) {
 void StageScript::PickUp(Object item, const std::string& itemName) {
   item.Remove();
   Give(itemName);
+}
+
+void StageScript::Gather(Recipe& r) {
+  if (++r.gathered < static_cast<int>(r.parts.size())) return;
+  AfterDialog([this, &r] {
+    r.gathered = 0;
+    ItemlistReset(r.parts, r.result);
+  });
+}
+
+void StageScript::ItemlistReset(const std::vector<std::string>& parts, const std::string& result) {
+  for (int i = 1; i <= 5; ++i) {
+    Object slot = uiManager->itemList.Child("Item" + std::to_string(i));
+    DragItemCont* d = uiManager->Slot(i);
+    if (!slot || !slot.Shown() || !d || !d->myName) continue;
+    if (std::find(parts.begin(), parts.end(), *d->myName) != parts.end()) slot.Hide();
+  }
+  Give(result);
 }
 
 void StageScript::ClearWith(int picture, Jingle jingle, bool hideArrows, const std::function<void()>& onFirst) {
@@ -114,6 +138,7 @@ Sequence StageScript::BossAway(Passing p, std::function<void()> clear) {
   co_await Wait(p.wait);
   if (p.runTo) {
     Object buka2 = scene.Find("buka2");
+    if (p.passed) p.passed();
     Swap(p.pose, buka2);
     Sound(Se::Hop);
     co_await Wait(Seconds(1.5));

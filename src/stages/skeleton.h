@@ -148,6 +148,10 @@ class StageScript : public Behaviour, public IStageManager {
     OnDrop(item, tag, std::function<void()>([this, f] { (static_cast<T*>(this)->*f)(); }), std::move(when));
   }
 
+  // How the stage names a dropped item before matching it against its drops: a stage whose
+  // only item can't be anything else takes whatever is dropped for it.
+  void SeeDropAs(std::function<std::string(const std::string&)> f) { seeDropAs_ = std::move(f); }
+
   // Show the block panel, hide the arrows, and trade the idle pose for `pose`.
   void Block(Object pose);
   void Block();
@@ -157,6 +161,18 @@ class StageScript : public Behaviour, public IStageManager {
   // `f` runs on the first frame the item dialog is closed, so nothing happens while the player
   // still reads it and the item already lies in the bar. One waits at a time.
   void AfterDialog(std::function<void()> f) { afterDialog_ = std::move(f); }
+  bool DialogShown();
+  // Items that merge into one. Each part's pick-up gathers it (every part is picked up once);
+  // once all are gathered and the item dialog has closed, the parts leave the bar, wherever
+  // they lie, and the merged item's dialog opens, once.
+  struct Recipe {
+    std::vector<std::string> parts;
+    std::string result;
+    int gathered = 0;
+  };
+  void Gather(Recipe& r);
+  // Hides every slot of the bar that holds one of `parts` and hands out `result`.
+  void ItemlistReset(const std::vector<std::string>& parts, const std::string& result);
   static void Swap(Object from, Object to) {
     from.Hide();
     to.Show();
@@ -184,6 +200,7 @@ class StageScript : public Behaviour, public IStageManager {
     Object pose;                   // the hero's pose during the walk, traded for buka2
     std::optional<Vec2> runTo;     // where buka2 runs off to, if he runs
     std::function<void()> during;  // what else happens as the boss walks
+    std::function<void()> passed;  // what changes once he has gone, as the hero comes out
   };
   Sequence BossAway(Passing p, std::function<void()> clear);
   // The boss's walk up to the hero and the catch.
@@ -211,6 +228,7 @@ class StageScript : public Behaviour, public IStageManager {
   };
   bool numbered_ = true;
   std::vector<Drop> drops_;
+  std::function<std::string(const std::string&)> seeDropAs_;
   std::function<void()> afterDialog_;
   Object dialogPanel_;
 };

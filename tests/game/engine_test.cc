@@ -1,6 +1,7 @@
 // The engine rules that stages lean on: waits, tweens, the finger, drop targets, scene files.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 
 #include "engine/scene.h"
@@ -112,6 +113,35 @@ TEST(Tweens, EaseToTheirEndAndRunOnHiddenObjects) {
   o.MoveXTo(-200, Seconds(0.5));
   RunFor(s, 0.6);
   EXPECT_FLOAT_EQ(o.Pos().x, -200);
+}
+
+// An idle screen is not drawn again: only what a player could see change asks for a frame.
+TEST(Drawing, IsAskedForOnlyWhenSomethingVisibleChanged) {
+  Scene s("Test");
+  Object a = s.Create("a", s.Root());
+  Object b = s.Create("b", s.Root());
+  s.Draw();
+  RunFor(s, 1);
+  EXPECT_FALSE(s.Changed());
+  a.SetPos({0, 0}).SetOpacity(1).SetRotation(0).Show();  // as it was
+  EXPECT_FALSE(s.Changed());
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+  } cases[] = {
+      {"moved", [&] { a.SetX(5); }},
+      {"hidden", [&] { a.Hide(); }},
+      {"faded", [&] { a.SetOpacity(0.5f); }},
+      {"new picture", [&] { a.SetPicture("p"); }},
+      {"drawn over the other", [&] { b.Reparent(s.Root(), 0); }},
+      {"a tween running", [&] { RunFor(s, 0.1); }},
+  };
+  b.MoveTo({100, 0}, Seconds(1));
+  for (auto& c : cases) {
+    s.Draw();
+    c.change();
+    EXPECT_TRUE(s.Changed()) << c.what;
+  }
 }
 
 TEST(Handles, ToRemovedObjectsOrEndedScenesAreHarmless) {

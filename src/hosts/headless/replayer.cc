@@ -35,6 +35,18 @@ bool Replayer::Run(const std::string& line) {
   }
 }
 
+Scene* Replayer::Active() { return game_ ? ActiveScene(*game_) : nullptr; }
+
+bool Replayer::CanTap(const std::string& handler) {
+  if (!Active()) return false;
+  for (bool other : {false, true})
+    for (auto& s : Spots(other))
+      if (s.handler == handler) return true;
+  for (auto& s : OverlaySpots())
+    if (s.handler == handler) return true;
+  return false;
+}
+
 void Replayer::Command(const std::vector<std::string>& w) {
   const std::string& c = w[0];
   auto arg = [&](size_t i) -> const std::string& {
@@ -124,6 +136,7 @@ void Replayer::Start(const std::string& scene) {
   hs.audio = &audio_;
   hs.device = &device_;
   hs.trace = [this](std::string_view kind, std::string_view text) {
+    if (onTrace) onTrace(std::string(kind) + " " + std::string(text));
     if (kind == "log") return;
     char clock[32];
     std::snprintf(clock, sizeof clock, "%.2f", clock_);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -69,9 +70,17 @@ class Replayer {
 
   bool development = false;       // play a development build
   std::filesystem::path dataDir;  // where the services keep their files; empty: nowhere
+  // Hears every trace line ("event complete Stage3", "scene Stage4", "error ...") as it is made.
+  std::function<void(const std::string& line)> onTrace;
 
   // Runs one command; prints its trace lines and then "ok" or "fail ...". False on fail.
   bool Run(const std::string& line);
+
+  // The scene on screen, for a driver that decides what to do next; null before a start.
+  Scene* Active();
+  // Whether a finger could tap something bound to `handler` now, in either view.
+  bool CanTap(const std::string& handler);
+  double Clock() const { return clock_; }  // simulated seconds since the first start
 
  private:
   void Command(const std::vector<std::string>& w);
