@@ -49,32 +49,32 @@ class Stage24cManager final : public ChainStage {
     co_await Wait(Seconds(3.5));
   }
 
-  Sequence Otagei_Ota() {
-    for (int i = 0; i < 9; ++i) {
-      ota20.MoveTo({-151, 45}, Seconds(0.3));
-      co_await Wait(Seconds(0.3));
-      ota20.SetScale({-1, 1});
-      co_await Wait(Seconds(0.1));
-      Sound(Se::Hop);
-      ota20.MoveTo({-283, 45}, Seconds(0.3));
-      co_await Wait(Seconds(0.3));
-      ota20.SetScale({1, 1});
-      co_await Wait(Seconds(0.1));
-      Sound(Se::Hop);
-    }
+  // Ota's dance: nine rounds, a hop at each turn.
+  Sequence Otagei_Ota() { return Sway(ota20, {-151, 45}, {-283, 45}, 9, true, nullptr); }
+
+  // The chief's: five rounds beside him, then he runs for home.
+  Sequence Otagei_Boss() {
+    return Sway(bossB6, {-438, 48}, {-570, 48}, 5, false, [this] { Play(BossAway()); });
   }
 
-  Sequence Otagei_Boss() {
-    for (int i = 0; i < 5; ++i) {
-      bossB6.MoveTo({-438, 48}, Seconds(0.3));
+  // Side to side: out to `right` facing right, back to `left` facing left.
+  Sequence Sway(Object dancer, Vec2 right, Vec2 left, int rounds, bool hops, std::function<void()> then) {
+    for (int i = 0; i < rounds; ++i) {
+      dancer.MoveTo(right, Seconds(0.3));
       co_await Wait(Seconds(0.3));
-      bossB6.SetScale({-1, 1});
+      dancer.SetScale({-1, 1});
       co_await Wait(Seconds(0.1));
-      bossB6.MoveTo({-570, 48}, Seconds(0.3));
+      if (hops) Sound(Se::Hop);
+      dancer.MoveTo(left, Seconds(0.3));
       co_await Wait(Seconds(0.3));
-      bossB6.SetScale({1, 1});
+      dancer.SetScale({1, 1});
       co_await Wait(Seconds(0.1));
+      if (hops) Sound(Se::Hop);
     }
+    if (then) then();
+  }
+
+  Sequence BossAway() {
     Swap(bossB6, bossB2);
     bossB2.SetScale({1, 1});
     co_await Wait(Seconds(1));
