@@ -65,7 +65,13 @@ void StageScript::OnDrop(const std::string& item, const std::string& tag, std::f
 }
 
 void StageScript::OnDropAny(const std::string& tag, std::function<void()> f) {
-  drops_.push_back({"", tag, std::move(f), nullptr, true});
+  Drop d{"", tag, std::move(f), nullptr};
+  d.anyItem = true;
+  drops_.push_back(std::move(d));
+}
+
+void StageScript::OnDropKeep(const std::string& item, const std::string& tag, std::function<void()> f) {
+  drops_.push_back({item, tag, std::move(f), nullptr, true});
 }
 
 bool StageScript::Swipe(const std::optional<std::string>& dragObj, const std::string& dropObj) {
@@ -76,7 +82,7 @@ bool StageScript::Swipe(const std::optional<std::string>& dragObj, const std::st
     if ((!d.anyItem && d.item != item) || d.tag != dropObj) continue;
     if (d.when && !d.when()) return false;
     d.f();
-    return true;
+    return !d.keep;
   }
   return false;
 }
@@ -136,17 +142,23 @@ Sequence StageScript::BossAway(Passing p, std::function<void()> clear) {
   boss1.Show().MoveTo(p.to, p.walk);
   if (p.during) p.during();
   co_await Wait(p.wait);
-  if (p.runTo) {
-    Object buka2 = scene.Find("buka2");
-    if (p.passed) p.passed();
-    Swap(p.pose, buka2);
-    Sound(Se::Hop);
-    co_await Wait(Seconds(1.5));
-    Sound(Se::Dash);
-    buka2.MoveTo(*p.runTo, Seconds(1));
-    co_await Wait(Seconds(1));
+  if (!p.runTo) {
+    clear();
+    co_return;
   }
-  clear();
+  if (p.passed) p.passed();
+  Play(RunOff(p.pose, *p.runTo, std::move(clear)));
+}
+
+Sequence StageScript::RunOff(Object pose, Vec2 to, std::function<void()> then) {
+  Object buka2 = scene.Find("buka2");
+  Swap(pose, buka2);
+  Sound(Se::Hop);
+  co_await Wait(Seconds(1.5));
+  Sound(Se::Dash);
+  buka2.MoveTo(to, Seconds(1));
+  co_await Wait(Seconds(1));
+  then();
 }
 
 Sequence StageScript::BossStop(Catch c, std::function<void()> out) {

@@ -147,6 +147,8 @@ class StageScript : public Behaviour, public IStageManager {
   void OnDrop(const std::string& item, const std::string& tag, void (T::*f)(), std::function<bool()> when = nullptr) {
     OnDrop(item, tag, std::function<void()>([this, f] { (static_cast<T*>(this)->*f)(); }), std::move(when));
   }
+  // A drop that acts and still answers false: the item stays in the bar for another go.
+  void OnDropKeep(const std::string& item, const std::string& tag, std::function<void()> f);
 
   // How the stage names a dropped item before matching it against its drops: a stage whose
   // only item can't be anything else takes whatever is dropped for it.
@@ -203,6 +205,8 @@ class StageScript : public Behaviour, public IStageManager {
     std::function<void()> passed;  // what changes once he has gone, as the hero comes out
   };
   Sequence BossAway(Passing p, std::function<void()> clear);
+  // The run-off alone: `pose` gives way to buka2, who hops, waits, and dashes to `to`; then `then`.
+  Sequence RunOff(Object pose, Vec2 to, std::function<void()> then);
   // The boss's walk up to the hero and the catch.
   struct Catch {
     Vec2 to;
@@ -224,7 +228,8 @@ class StageScript : public Behaviour, public IStageManager {
     std::string item, tag;
     std::function<void()> f;
     std::function<bool()> when;
-    bool anyItem = false;
+    bool keep = false;     // the item stays in the bar
+    bool anyItem = false;  // whatever the item
   };
   bool numbered_ = true;
   std::vector<Drop> drops_;
