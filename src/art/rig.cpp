@@ -23,12 +23,18 @@ std::string Path(const std::string& d, const std::string& fill, float w, const s
   return "<path d=\"" + d + "\" fill=\"" + fill + "\" stroke=\"" + stroke + "\" stroke-width=\"" + F(w) +
          "\" stroke-linecap=\"round\" stroke-linejoin=\"round\"/>";
 }
+// A see-through shape without a stroke fades its fill alone: the same picture as a faded
+// element, without the offscreen layer that element opacity costs the rasteriser.
+std::string Faded(float opacity, bool stroked) {
+  if (opacity >= 1) return "";
+  return std::string(stroked ? " opacity=\"" : " fill-opacity=\"") + F(opacity) + "\"";
+}
 std::string Flat(const std::string& d, const std::string& fill, float opacity = 1) {
-  return "<path d=\"" + d + "\" fill=\"" + fill + "\" opacity=\"" + F(opacity) + "\"/>";
+  return "<path d=\"" + d + "\" fill=\"" + fill + "\"" + Faded(opacity, false) + "/>";
 }
 std::string Ellipse(float x, float y, float a, float b, const std::string& fill, float w = 5, float opacity = 1) {
   return "<ellipse cx=\"" + F(x) + "\" cy=\"" + F(y) + "\" rx=\"" + F(a) + "\" ry=\"" + F(b) + "\" fill=\"" + fill +
-         "\" stroke=\"" + (w > 0 ? kInk : "none") + "\" stroke-width=\"" + F(w) + "\" opacity=\"" + F(opacity) + "\"/>";
+         "\" stroke=\"" + (w > 0 ? kInk : "none") + "\" stroke-width=\"" + F(w) + "\"" + Faded(opacity, w > 0) + "/>";
 }
 std::string Group(const std::string& transform, const std::string& body) {
   return "<g transform=\"" + transform + "\">" + body + "</g>";

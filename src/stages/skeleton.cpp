@@ -42,16 +42,6 @@ void StageScript::Update() {
   f();
 }
 
-void StageScript::ItemlistReset(const std::vector<std::string>& ingredients, const std::string& merged) {
-  for (int i = 1; i <= 5; ++i) {
-    Object slot = uiManager->itemList.Child("Item" + std::to_string(i));
-    DragItemCont* d = uiManager->Slot(i);
-    if (!slot || !slot.Shown() || !d || !d->myName) continue;
-    if (std::find(ingredients.begin(), ingredients.end(), *d->myName) != ingredients.end()) slot.Hide();
-  }
-  Give(merged);
-}
-
 void StageScript::OnTap(const std::string& handler, std::function<void()> f) {
   scene.Bind(handler, [f = std::move(f)](const Arg&) { f(); });
 }
@@ -68,8 +58,9 @@ void StageScript::OnDrop(const std::string& item, const std::string& tag, std::f
 bool StageScript::Swipe(const std::optional<std::string>& dragObj, const std::string& dropObj) {
   if (!dragObj) return false;
   Log(*dragObj);
+  const std::string item = seeDropAs_ ? seeDropAs_(*dragObj) : *dragObj;
   for (auto& d : drops_) {
-    if (d.item != *dragObj || d.tag != dropObj) continue;
+    if (d.item != item || d.tag != dropObj) continue;
     if (d.when && !d.when()) return false;
     d.f();
     return true;
@@ -90,6 +81,24 @@ void StageScript::Block(Object pose) {
 void StageScript::PickUp(Object item, const std::string& itemName) {
   item.Remove();
   Give(itemName);
+}
+
+void StageScript::Gather(Recipe& r) {
+  if (++r.gathered < static_cast<int>(r.parts.size())) return;
+  AfterDialog([this, &r] {
+    r.gathered = 0;
+    ItemlistReset(r.parts, r.result);
+  });
+}
+
+void StageScript::ItemlistReset(const std::vector<std::string>& parts, const std::string& result) {
+  for (int i = 1; i <= 5; ++i) {
+    Object slot = uiManager->itemList.Child("Item" + std::to_string(i));
+    DragItemCont* d = uiManager->Slot(i);
+    if (!slot || !slot.Shown() || !d || !d->myName) continue;
+    if (std::find(parts.begin(), parts.end(), *d->myName) != parts.end()) slot.Hide();
+  }
+  Give(result);
 }
 
 void StageScript::ClearWith(int picture, Jingle jingle, bool hideArrows, const std::function<void()>& onFirst) {

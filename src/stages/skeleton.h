@@ -139,6 +139,10 @@ class StageScript : public Behaviour, public IStageManager {
     OnDrop(item, tag, std::function<void()>([this, f] { (static_cast<T*>(this)->*f)(); }), std::move(when));
   }
 
+  // How the stage names a dropped item before matching it against its drops: a stage whose
+  // only item can't be anything else takes whatever is dropped for it.
+  void SeeDropAs(std::function<std::string(const std::string&)> f) { seeDropAs_ = std::move(f); }
+
   // Show the block panel, hide the arrows, and trade the idle pose for `pose`.
   void Block(Object pose);
   void Block();
@@ -149,9 +153,17 @@ class StageScript : public Behaviour, public IStageManager {
   // still reads it and the item already lies in the bar. One waits at a time.
   void AfterDialog(std::function<void()> f) { afterDialog_ = std::move(f); }
   bool DialogShown();
-  // Merging: every slot of the bar that holds one of `ingredients` empties (wherever it sits,
-  // its name left as it was) and the dialog of `merged` opens.
-  void ItemlistReset(const std::vector<std::string>& ingredients, const std::string& merged);
+  // Items that merge into one. Each part's pick-up gathers it (every part is picked up once);
+  // once all are gathered and the item dialog has closed, the parts leave the bar, wherever
+  // they lie, and the merged item's dialog opens, once.
+  struct Recipe {
+    std::vector<std::string> parts;
+    std::string result;
+    int gathered = 0;
+  };
+  void Gather(Recipe& r);
+  // Hides every slot of the bar that holds one of `parts` and hands out `result`.
+  void ItemlistReset(const std::vector<std::string>& parts, const std::string& result);
   static void Swap(Object from, Object to) {
     from.Hide();
     to.Show();
@@ -205,6 +217,7 @@ class StageScript : public Behaviour, public IStageManager {
     std::function<bool()> when;
   };
   std::vector<Drop> drops_;
+  std::function<std::string(const std::string&)> seeDropAs_;
   std::function<void()> afterDialog_;
   Object dialogPanel_;
 };

@@ -11,11 +11,11 @@ class Stage33Manager final : public FormAStage {
   Stage33Manager(Scene& scene, GameContext& ctx) : FormAStage(scene, ctx, 33) {
     OnTap("Tap_Pompon", [this] {
       PickUp(pompon, "pompon");
-      getPompon = true;
+      Gather(cheerset);
     });
     OnTap("Tap_Costume", [this] {
       PickUp(costume, "costume");
-      getCostume = true;
+      Gather(cheerset);
     });
     OnTap("Tap_Tools3", [this] {
       tools3.Hide();
@@ -45,10 +45,6 @@ class Stage33Manager final : public FormAStage {
  private:
   void Update() override {
     FormAStage::Update();
-    if (getPompon && getCostume && !DialogShown()) {
-      getPompon = getCostume = false;
-      ItemlistReset({"pompon", "costume"}, "cheerset");
-    }
     // She goes off while the player is away, and her spare costume is left on the bench.
     if (checkViewChange && uiManager->ViewChangeToLeft()) {
       checkViewChange = false;
@@ -98,7 +94,7 @@ class Stage33Manager final : public FormAStage {
   Object cheerA = Find("cheerA");  // resting on the bench
   Object costume = Find("costume");
   Object locker1_R = Find("locker1_R"), locker1_L = Find("locker1_L");  // the closed doors
-  bool getPompon = false, getCostume = false;
+  Recipe cheerset{{"pompon", "costume"}, "cheerset"};
   bool checkViewChange = true;  // her leaving is still to come
 };
 

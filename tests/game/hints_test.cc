@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 
 #include "core/audio.h"
@@ -29,6 +30,26 @@ TEST(HintTexts, SplitAtEveryLineEndAndEverySemicolon) {
   EXPECT_EQ(db[1], (std::vector<std::string>{"A", "B"}));
   EXPECT_EQ(db[2], (std::vector<std::string>{"C", "", "D"}));  // an empty field still counts
   EXPECT_EQ(db[3], (std::vector<std::string>{"E"}));
+}
+
+// Damaged files: cut anywhere, bytes flipped, the separator broken mid-character. Every line end
+// still starts a line, and no field holds one.
+TEST(HintTexts, ADamagedFileStillReadsLineByLine) {
+  std::string good;
+  for (int n = 0; n < 30; ++n) good += "hint " + std::to_string(n) + kSep + "answer\n";
+  std::mt19937 rng(11);
+  for (int round = 0; round < 2000; ++round) {
+    std::string text = good.substr(0, rng() % (good.size() + 1));
+    for (int k = rng() % 6; k > 0 && !text.empty(); --k) text[rng() % text.size()] = static_cast<char>(rng());
+    auto db = ParseHints(text);
+    size_t ends = 0;
+    for (size_t i = 0; i < text.size(); ++i)
+      if (text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'))) ++ends;
+    bool endsWithLineEnd = !text.empty() && (text.back() == '\n' || text.back() == '\r');
+    EXPECT_EQ(db.size(), std::max<size_t>(1, ends + (endsWithLineEnd ? 0 : 1))) << round;
+    for (auto& fields : db)
+      for (auto& f : fields) EXPECT_EQ(f.find_first_of("\r\n"), std::string::npos);
+  }
 }
 
 TEST(HintTexts, WhereEachSceneFindsItsLines) {

@@ -7,6 +7,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -116,6 +118,39 @@ TEST_F(SettingsFolder, ADamagedFileIsKeptAsideAndThePreviousGoodOneUsed) {
     EXPECT_NE(errors[0].find("settings.bad-1"), std::string::npos) << errors[0];
     EXPECT_EQ(Open().GetInt("stage"), 5) << "the recovered values are written back";
   }
+}
+
+// Random damage to a real file: the reader never trusts a file it cannot read whole, and what
+// it does accept writes back to the same text.
+TEST(SettingsText, RandomDamageIsRejectedOrReadExactly) {
+  std::map<std::string, FileSettingsStore::Value, std::less<>> values = {
+      {"CLEAR", std::int64_t{42}},
+      {"volume", 0.5},
+      {"name", std::string("tab\there\nand \xe3\x81\x82")},
+      {"VIEW_HINT7", std::int64_t{1}},
+      {"future", FileSettingsStore::Foreign{"q", "opaque"}}};
+  const std::string good = SerializeSettings(values);
+  ASSERT_EQ(ParseSettings(good), values);
+  std::mt19937 rng(5);
+  int accepted = 0;
+  for (int round = 0; round < 3000; ++round) {
+    std::string text = good;
+    switch (rng() % 3) {
+      case 0:
+        text.resize(rng() % text.size());
+        break;
+      case 1:
+        text[rng() % text.size()] = static_cast<char>(rng());
+        break;
+      default:
+        text.insert(rng() % text.size(), 1, "\t\n\\0x"[rng() % 6]);
+    }
+    if (auto read = ParseSettings(text)) {
+      ++accepted;
+      EXPECT_EQ(ParseSettings(SerializeSettings(*read)), read) << round;
+    }
+  }
+  EXPECT_LT(accepted, 3000);
 }
 
 TEST_F(SettingsFolder, AWriteCutShortBeforeTheRenameLosesNothing) {

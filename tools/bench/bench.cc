@@ -1,6 +1,7 @@
-// slipaway-bench: the game's figures at 720x1280 on the software renderer. Launch to the first
-// frame; each scene's load, its pictures rasterised included; a frame of a view move; an idle
-// stage's cost; and the peak memory over two passes through every scene, as one player's game.
+// slipaway-bench ASSETS [WALKTHROUGHS]: the game's figures at 720x1280 on the software renderer.
+// Launch to the first frame; each scene's load, its pictures rasterised included; a frame of a
+// view move; an idle stage's cost; the peak memory over two passes through every scene, as one
+// player's game; and, given the walkthroughs, the whole game played through without drawing.
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,7 @@
 #include "game/game.h"
 #include "hosts/cairo/cairo_renderer.h"
 #include "hosts/desktop/desktop_device.h"
+#include "hosts/headless/playthrough.h"
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
@@ -154,6 +157,20 @@ int Main(int argc, char** argv) {
   std::printf("idle stage: %d of %d frames drawn, %.3f%% of a core\n", drawn, idleFrames, share * 100);
   std::printf("peak memory: %.1f MB after one pass over %zu scenes, %.1f MB after a second\n", peak1, scenes.size(),
               peak2);
+
+  // The whole game as one player, nothing drawn: game logic and scene loads alone.
+  if (argc > 2) {
+    ReplayDevice device(assets, "en", "other", 7);
+    MemorySettingsStore settings;
+    PictureRelay pictures;
+    std::ostringstream trace;
+    Replayer replay(device, settings, nullptr, pictures, {720, 1280, {}}, "en", trace);
+    auto start = Clock::now();
+    PlaythroughResult r = PlayThrough(replay, argv[2]);
+    std::printf("playthrough without drawing: %.0f ms for %.0f s of play over %zu scenes%s%s\n",
+                Ms(Clock::now() - start), r.gameSeconds, r.scenes.size(), r.failure ? "; stopped at " : "",
+                r.failure ? r.failure->c_str() : "");
+  }
   return 0;
 }
 
