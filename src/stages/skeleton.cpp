@@ -55,6 +55,10 @@ void StageScript::OnDrop(const std::string& item, const std::string& tag, std::f
   drops_.push_back({item, tag, std::move(f), std::move(when)});
 }
 
+void StageScript::OnDropKeep(const std::string& item, const std::string& tag, std::function<void()> f) {
+  drops_.push_back({item, tag, std::move(f), nullptr, true});
+}
+
 bool StageScript::Swipe(const std::optional<std::string>& dragObj, const std::string& dropObj) {
   if (!dragObj) return false;
   Log(*dragObj);
@@ -63,7 +67,7 @@ bool StageScript::Swipe(const std::optional<std::string>& dragObj, const std::st
     if (d.item != item || d.tag != dropObj) continue;
     if (d.when && !d.when()) return false;
     d.f();
-    return true;
+    return !d.keep;
   }
   return false;
 }

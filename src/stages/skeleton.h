@@ -138,6 +138,8 @@ class StageScript : public Behaviour, public IStageManager {
   void OnDrop(const std::string& item, const std::string& tag, void (T::*f)(), std::function<bool()> when = nullptr) {
     OnDrop(item, tag, std::function<void()>([this, f] { (static_cast<T*>(this)->*f)(); }), std::move(when));
   }
+  // A drop that acts and still answers false: the item stays in the bar for another go.
+  void OnDropKeep(const std::string& item, const std::string& tag, std::function<void()> f);
 
   // How the stage names a dropped item before matching it against its drops: a stage whose
   // only item can't be anything else takes whatever is dropped for it.
@@ -215,6 +217,7 @@ class StageScript : public Behaviour, public IStageManager {
     std::string item, tag;
     std::function<void()> f;
     std::function<bool()> when;
+    bool keep = false;
   };
   std::vector<Drop> drops_;
   std::function<std::string(const std::string&)> seeDropAs_;
