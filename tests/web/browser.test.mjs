@@ -3,7 +3,7 @@
 // after tools/web/build; the screenshots go to build/web-test/.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { existsSync, mkdirSync, readFileSync } from 'node:fs';
+import { existsSync, mkdirSync, readFileSync, readdirSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
@@ -103,6 +103,32 @@ describe('the phone build', { skip }, () => {
     assert.deepEqual(errors, []);
     assert.deepEqual(foreign, []);
     assert.deepEqual([...new Set(fonts)], ['SlipawayRound-ExtraBold.otf'], 'only the player\'s own font is fetched');
+    await context.close();
+  });
+
+  // Every scene of the pack as a player reaches it from the one before: it loads, draws with all
+  // of its pictures in place, and logs no error.
+  test('every scene loads and is drawn whole', async (t) => {
+    const { context, page, errors } = await open();
+    await shown(page);
+    const player = await Player.on(page);
+    await afterBoot(player);
+    // The boot and the title go on by themselves; the first test plays them.
+    const names = readdirSync(join(root, 'assets', 'scenes'))
+      .filter((f) => f.endsWith('.toml')).map((f) => f.slice(0, -5))
+      .filter((n) => !['frame', 'Services', 'Boot', 'Title'].includes(n));
+    const started = Date.now();
+    let slowest = { name: '', ms: 0 };
+    for (const name of names) {
+      const from = Date.now();
+      await page.evaluate((n) => window.slipTest.query('load ' + n), name);
+      await player.scene(name);
+      if (Date.now() - from > slowest.ms) slowest = { name, ms: Date.now() - from };
+    }
+    t.diagnostic(`${names.length} scenes in ${((Date.now() - started) / 1000).toFixed(1)} s; the slowest ${slowest.name}, ${slowest.ms} ms`);
+    assert.equal(await page.evaluate(() => window.slipTest.missing()), 0, 'a frame was shown before its pictures');
+    assert.deepEqual(player.trace.filter((l) => l.startsWith('error ')), []);
+    assert.deepEqual(errors, []);
     await context.close();
   });
 

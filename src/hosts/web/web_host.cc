@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "core/resources.h"
+#include "core/runtime.h"
 #include "engine/host.h"
 #include "engine/host_defaults.h"
 #include "engine/pictures.h"
@@ -514,6 +515,11 @@ std::string Query(std::string_view question) {
   if (c == "look" && w.size() >= 2) {
     auto line = reach::Look(s, w[1]);
     return line ? "{\"line\":" + Quoted(*line) + "}" : "{\"error\":\"no object " + w[1] + "\"}";
+  }
+  // Not a question: the browser test's way to every scene without playing to it.
+  if (c == "load" && w.size() >= 2) {
+    RuntimeOf(game).LoadScene(w[1]);
+    return "{\"ok\":true}";
   }
   return "{\"error\":\"unknown question\"}";
 }
