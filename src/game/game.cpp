@@ -135,9 +135,12 @@ class Game::Impl {
     if (auto unbound = UnboundHandler(*next)) rt.Error(*unbound);
     scene_.reset();  // the old scene's sequences and handles end here
     if (rt.renderer) {
+      // One list, the overlay's pictures too, so that the renderer keeps whatever is drawn again.
+      std::vector<std::string> pictures = next->PicturesInUse();
+      if (overlay_)
+        for (std::string& p : overlay_->PicturesInUse()) pictures.push_back(std::move(p));
       rt.renderer->DropPictures();
-      rt.renderer->Prepare(next->PicturesInUse(), next->PxPerUnit());
-      if (overlay_) rt.renderer->Prepare(overlay_->PicturesInUse(), overlay_->PxPerUnit());
+      rt.renderer->Prepare(pictures, next->PxPerUnit());
     }
     scene_ = std::move(next);
     rt.SetActiveScene(name);

@@ -51,8 +51,9 @@ class Monkey {
   bool LeadsOut() {
     for (int i = 0; i < 60 * 10 && loads_ == 1; ++i) {
       if (replay_.CanTap("TapRetryBtn") || replay_.CanTap("TapMenuBtn")) return true;
-      // The item dialog waits for its OK, an ad for its close.
-      for (const char* answer : {"TapOKbtn", "CloseAd", "TapNavi_OkBtn", "TapCancelBtn", "TapHintCanselBtn"})
+      // The item dialog waits for its OK, an ad for its close, the notice of a failed ad for its OK.
+      for (const char* answer :
+           {"TapOKbtn", "CloseAd", "TapNavi_OkBtn", "TapCancelBtn", "TapHintCanselBtn", "TapErrorOKBtn"})
         if (replay_.CanTap(answer)) Run(std::string("tap ") + answer);
       Run("wait 0.1");
     }

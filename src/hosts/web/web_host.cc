@@ -37,7 +37,10 @@ EM_JS(void, js_prepare, (int id, int generation, const char* svg, int size, floa
                          float x, float y, float w, float h), {
   Module.host.prepare(id, generation, UTF8ToString(svg, size), pxPerUnit, x, y, w, h);
 });
-EM_JS(void, js_drop_pictures, (int generation), { Module.host.dropPictures(generation); });
+// `keep`: the numbers of the rasters the next scene draws again, comma-separated.
+EM_JS(void, js_drop_pictures, (int generation, const char* keep), {
+  Module.host.dropPictures(generation, UTF8ToString(keep));
+});
 EM_JS(void, js_begin, (int w, int h, int rgba), { Module.host.begin(w, h, rgba >>> 0); });
 EM_JS(void, js_picture, (int id, float a, float b, float c, float d, float e, float f, float opacity), {
   Module.host.picture(id, a, b, c, d, e, f, opacity);
@@ -92,13 +95,28 @@ class WebRenderer final : public Renderer {
 
   void Prepare(const std::vector<std::string>& pictures, float pxPerUnit) override {
     preparedPxPerUnit_ = pxPerUnit;
+    // What the last scene had ready and this one draws again (the frame, the cast) stays; the
+    // page lets the rest go now.
+    if (dropping_) {
+      std::string keep;
+      for (const std::string& p : pictures)
+        if (auto it = dropped_.find(p); it != dropped_.end() && it->second.readyPxPerUnit > 0 && !it->second.failed) {
+          keep += (keep.empty() ? "" : ",") + std::to_string(it->second.id);
+          entries_.insert(*it);
+        }
+      dropped_.clear();
+      dropping_ = false;
+      js_drop_pictures(generation_, keep.c_str());
+    }
     for (const std::string& p : pictures) Request(p, pxPerUnit);
   }
 
   void DropPictures() override {
+    if (dropping_) js_drop_pictures(generation_, "");  // two drops without a scene between
+    dropped_ = std::move(entries_);
     entries_.clear();
     ++generation_;
-    js_drop_pictures(generation_);
+    dropping_ = true;
   }
 
   void Draw(const DrawList& list) override {
@@ -238,7 +256,9 @@ class WebRenderer final : public Renderer {
 
   PictureSource& pictures_;
   std::unordered_map<std::string, Entry> entries_;  // this scene's pictures
-  std::unordered_map<std::string, int> ids_;        // every picture's number, for the page
+  std::unordered_map<std::string, Entry> dropped_;  // the last scene's, until the next prepares
+  bool dropping_ = false;
+  std::unordered_map<std::string, int> ids_;  // every picture's number, for the page
   std::vector<std::string> names_;
   int generation_ = 0;
   float preparedPxPerUnit_ = 0;

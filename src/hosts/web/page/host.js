@@ -235,11 +235,16 @@
     });
   }
 
-  function dropPictures(gen) {
+  // `keep`: the numbers, comma-separated, of the rasters the next scene draws again.
+  function dropPictures(gen, keep) {
     generation = gen;
-    // Emptied at once: a phone counts a canvas's memory until it is collected.
-    for (const r of rasters.values()) r.canvas.width = 0;
-    rasters.clear();
+    const kept = new Set(keep ? keep.split(',').map(Number) : []);
+    for (const [id, r] of rasters) {
+      if (kept.has(id)) continue;
+      // Emptied at once: a phone counts a canvas's memory until it is collected.
+      r.canvas.width = 0;
+      rasters.delete(id);
+    }
   }
 
   // ---- drawing
