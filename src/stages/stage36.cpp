@@ -29,7 +29,7 @@ class Stage36Manager final : public FormAStage {
     auto beforeRamen = [this] { return !usedMenu2; };
     OnDrop("menu1", "drop1", &Stage36Manager::Menu1ToTable2, beforeRamen);
     OnDrop("menu2", "drop1", [this] { Play(Menu2ToTable2()); });
-    OnDrop("bento1", "drop1", [this] { Out(23, Jingle::PunchLine); }, beforeRamen);
+    OnDrop("bento1", "drop1", &Stage36Manager::Bento1ToTable2, beforeRamen);
   }
 
  private:
@@ -65,6 +65,9 @@ class Stage36Manager final : public FormAStage {
     Sound(Se::ShopBell);
     Play(OutFlow());
   }
+
+  // His own lunch on a ramen shop's table: over at once, the scene as it was.
+  void Bento1ToTable2() { Out(23, Jingle::PunchLine); }
 
   Sequence OutFlow() {
     clerkB.MoveXTo(-220, Seconds(1));
