@@ -81,8 +81,8 @@ class Stage47Manager final : public FormAStage {
   Object boss2 = Find("boss2");
   Object ota16 = Find("ota16");  // the fan running up
   Object cheerset = Find("cheerset"), battery = Find("battery"), sunglasses = Find("sunglasses");
-  Object cardboard1 = Find("cardboard1");  // the box's flaps open
-  Object locker2 = Find("locker2");        // the locker's door open
+  Object cardboard1 = Find("cardboard1");                       // the box's flaps open
+  Object locker2 = Find("locker2");                             // the locker's door open
   Object camera1 = Find("camera1"), camera2 = Find("camera2");  // dead, rolling
   bool usedBattery = false;
 };
