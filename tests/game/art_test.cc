@@ -57,6 +57,30 @@ TEST(Rig, NamesTheWordItDoesNotKnow) {
   }
 }
 
+// Element opacity costs the rasteriser a full-size layer per element; on a shape that only
+// fills, fill-opacity draws the same picture without one. A scene of such shapes loads slowly.
+TEST(Pictures, FadeAFillOnlyShapeByItsFill) {
+  std::vector<std::string> offenders;
+  for (auto& e : std::filesystem::recursive_directory_iterator(std::string(SLIP_ASSETS) + "/art")) {
+    if (e.path().extension() != ".svg") continue;
+    pugi::xml_document doc;
+    if (!doc.load_file(e.path().c_str())) continue;  // the pictures' own test reads them whole
+    struct Walk {
+      std::vector<std::string>& out;
+      std::string file;
+      void operator()(pugi::xml_node n, bool stroked) {
+        if (auto st = n.attribute("stroke")) stroked = std::string(st.value()) != "none";
+        std::string name = n.name();
+        if (n.attribute("opacity") && !stroked && name != "g" && name != "svg" && name != "use")
+          out.push_back(file + ": <" + name + " opacity=" + n.attribute("opacity").value() + ">");
+        for (pugi::xml_node c : n.children()) (*this)(c, stroked);
+      }
+    } walk{offenders, e.path().filename().string()};
+    walk(doc.document_element(), false);
+  }
+  EXPECT_TRUE(offenders.empty()) << offenders.size() << " shapes, the first " << offenders.front();
+}
+
 TEST(Includes, ExpandNestedPicturesAndFiguresAndReportCyclesAndGaps) {
   Rig rig = TheRig();
   std::map<std::string, std::string> files = {
