@@ -1,5 +1,6 @@
 #include "core/audio.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "core/runtime.h"
@@ -57,8 +58,8 @@ void AudioManager::ToggleMute() {
 }
 
 void AudioManager::SetVolume(float v) {
-  volume_ = v;
-  rt_.audioOut.SetMusicVolume(v);
+  volume_ = std::clamp(v, 0.0f, 1.0f);
+  rt_.audioOut.SetMusicVolume(volume_);
 }
 
 void AudioManager::StartOnce() {

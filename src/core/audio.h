@@ -19,6 +19,8 @@ class AudioManager {
   void SoundPause(int no);
   // The settings panel's sound button.
   void ToggleMute();
+  // The music source's loudness, 0 to 1; it starts at 1. A fade lowers it, and whoever lowers it
+  // sets it back.
   void SetVolume(float v);
   float Volume() const { return volume_; }
   // Starts the music of the first scene, once per process.

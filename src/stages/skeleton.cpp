@@ -13,6 +13,15 @@ StageScript::StageScript(Scene& s, GameContext& c, int stageNo) : thisStageNo(st
   boss1 = scene.Find("boss1");  // some stages have no walking boss
 }
 
+StageScript::StageScript(Scene& s, GameContext& c, Unnumbered kind)
+    : thisStageNo(0), scene(s), ctx(c), numbered_(false) {
+  if (!kind.framed) return;
+  prefabs = scene.Find("Prefabs");
+  uiManager = scene.FindBehaviour<UIManager>();
+  if (!uiManager) ctx.rt.Error("scene " + scene.Name() + " has no stage frame");
+  blockPanel = prefabs.Child("BlockPanel");
+}
+
 Object StageScript::Find(const std::string& name) {
   Object o = scene.Find(name);
   if (!o) ctx.rt.Error("scene " + scene.Name() + " has no object '" + name + "'");
@@ -27,7 +36,7 @@ std::vector<Object> StageScript::FindAll(const std::vector<std::string>& names) 
 
 void StageScript::Start() {
   OnStart();
-  ctx.hub.analytics.StartEvent("Stage" + std::to_string(thisStageNo));
+  if (numbered_) ctx.hub.analytics.StartEvent("Stage" + std::to_string(thisStageNo));
 }
 
 bool StageScript::DialogShown() {
@@ -55,6 +64,12 @@ void StageScript::OnDrop(const std::string& item, const std::string& tag, std::f
   drops_.push_back({item, tag, std::move(f), std::move(when)});
 }
 
+void StageScript::OnDropAny(const std::string& tag, std::function<void()> f) {
+  Drop d{"", tag, std::move(f), nullptr};
+  d.anyItem = true;
+  drops_.push_back(std::move(d));
+}
+
 void StageScript::OnDropKeep(const std::string& item, const std::string& tag, std::function<void()> f) {
   drops_.push_back({item, tag, std::move(f), nullptr, true});
 }
@@ -64,7 +79,7 @@ bool StageScript::Swipe(const std::optional<std::string>& dragObj, const std::st
   Log(*dragObj);
   const std::string item = seeDropAs_ ? seeDropAs_(*dragObj) : *dragObj;
   for (auto& d : drops_) {
-    if (d.item != item || d.tag != dropObj) continue;
+    if ((!d.anyItem && d.item != item) || d.tag != dropObj) continue;
     if (d.when && !d.when()) return false;
     d.f();
     return !d.keep;
@@ -151,7 +166,7 @@ Sequence StageScript::BossStop(Catch c, std::function<void()> out) {
   co_await Wait(c.wait);
   Swap(boss1, c.catcher);
   Sound(Se::Caught);
-  co_await Wait(Seconds(1));
+  co_await Wait(c.hold);
   out();
 }
 
@@ -194,6 +209,63 @@ Sequence FormBStage::BossAwayCL(int i, float yPos, int picture) {
   boss1.MoveTo({lane.to, yPos}, Seconds(3));
   co_await Wait(Seconds(3.5));
   Clear(picture);
+}
+
+ChainStage::ChainStage(Scene& s, GameContext& c, bool framed) : StageScript(s, c, Unnumbered{framed}) {
+  fadePanel = Find("fadePanel");
+  fadeRect = Find("fadeRect");
+  if (framed) OverFrame(fadePanel);
+}
+
+void ChainStage::OverFrame(Object panel) { panel.Reparent(panel.Parent()); }
+
+void ChainStage::SetLabel(Object label, std::string_view key) {
+  const ResourcesManager& res = ctx.resources();
+  label.SetText(res.Text(key));
+  if (res.languageNo >= 2 && res.languageNo <= 4) label.SetFont(ResourcesManager::FontOf(res.languageNo));
+}
+
+Sequence ChainStage::FadeIn(std::function<void()> then) {
+  co_await Wait(Seconds(1));
+  fadeRect.FadeTo(0, Seconds(2));
+  co_await Wait(Seconds(2));
+  fadePanel.Hide();
+  then();
+}
+
+Sequence ChainStage::FadeOut(Seconds before, Seconds hold, std::string next, std::function<void()> as) {
+  co_await Wait(before);
+  if (as) as();
+  fadePanel.Show();
+  fadeRect.FadeTo(1, Seconds(2));
+  co_await Wait(hold);
+  Load(next);
+}
+
+Sequence ChainStage::WalkIn(Object walker, Object standing) {
+  blockPanel.Show();
+  ctx.audio().SoundSE("SYSTEM", 2);
+  walker.MoveTo({-500, -63}, Seconds(1));
+  co_await Wait(Seconds(1.5));
+  Swap(walker, standing);
+  blockPanel.Hide();
+}
+
+Sequence ChainStage::GorillaCatch(Object gorilla, Vec2 to, Object catcher) {
+  Block();
+  gorilla.Show().MoveTo(to, Seconds(2));
+  co_await Wait(Seconds(2.5));
+  Swap(gorilla, catcher);
+  Sound(Se::Shock);
+  co_await Wait(Seconds(0.5));
+  Out(12);
+}
+
+void ChainStage::Out(int picture) {
+  if (!uiManager || uiManager->Finished()) return;
+  uiManager->StageOut(picture);
+  Music("no");
+  Sound(Jingle::Dread);
 }
 
 namespace {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "frame/context.h"
@@ -109,6 +110,12 @@ enum class Jingle : int {
 class StageScript : public Behaviour, public IStageManager {
  public:
   StageScript(Scene& scene, GameContext& ctx, int stageNo);
+  // A scene without a stage number (the chains): it sends no progression event of its own and
+  // has no idle hero; `framed` says whether the stage frame lies over it.
+  struct Unnumbered {
+    bool framed = true;
+  };
+  StageScript(Scene& scene, GameContext& ctx, Unnumbered kind);
   void Start() final;
   // Runs what waits for the item dialog to close; a stage that overrides it calls it first.
   void Update() override;
@@ -134,6 +141,8 @@ class StageScript : public Behaviour, public IStageManager {
   // A drop the stage accepts: the item is used up. `when` guards it; unmet, the item stays.
   void OnDrop(const std::string& item, const std::string& tag, std::function<void()> f,
               std::function<bool()> when = nullptr);
+  // A drop on `tag` whatever the item, for a stage that looks only at the target.
+  void OnDropAny(const std::string& tag, std::function<void()> f);
   template <class T>
   void OnDrop(const std::string& item, const std::string& tag, void (T::*f)(), std::function<bool()> when = nullptr) {
     OnDrop(item, tag, std::function<void()>([this, f] { (static_cast<T*>(this)->*f)(); }), std::move(when));
@@ -205,6 +214,7 @@ class StageScript : public Behaviour, public IStageManager {
     Seconds wait = Seconds(2.5);
     Object catcher;  // boss2
     int picture = 1;
+    Seconds hold = Seconds(1);  // from the catch to the out
   };
   Sequence BossStop(Catch c, std::function<void()> out);
 
@@ -219,8 +229,10 @@ class StageScript : public Behaviour, public IStageManager {
     std::string item, tag;
     std::function<void()> f;
     std::function<bool()> when;
-    bool keep = false;
+    bool keep = false;     // the item stays in the bar
+    bool anyItem = false;  // whatever the item
   };
+  bool numbered_ = true;
   std::vector<Drop> drops_;
   std::function<std::string(const std::string&)> seeDropAs_;
   std::function<void()> afterDialog_;
@@ -256,6 +268,39 @@ class FormBStage : public StageScript {
   Sequence BossStopGO(int i, float yPos, int picture = 1, std::optional<Se> withCatch = std::nullopt);
   Sequence BossAwayCL(int i, float yPos, int picture);
   Object boss2go;
+};
+
+// The scenes of the chain of stage 24 (the intro "Stage0", the cut-scene "Stage24", then
+// "Stage24a" to "Stage24c"): no stage number and no progression event, success loads the next
+// scene, and an out sends no fail event. They come and go through their own black panel
+// (`fadePanel`, whose `fadeRect` fades), which lies over the frame and swallows taps while shown.
+class ChainStage : public StageScript {
+ public:
+  ChainStage(Scene& scene, GameContext& ctx, bool framed = true);
+
+ protected:
+  // Puts the scene's own panel over the frame, which the scene file lays over it.
+  void OverFrame(Object panel);
+  // The label of the scene's own loading panel: a text of the player's language; the Chinese
+  // and Korean texts bring their fonts, the others keep the scene's.
+  void SetLabel(Object label, std::string_view key);
+  // Music changes only while the game is not muted.
+  void Music(std::string_view name) {
+    if (!ctx.audio().pause) ctx.audio().ChangeBGM(name);
+  }
+  void Load(std::string scene) { ctx.rt.LoadScene(std::move(scene)); }
+  // 1 s of black, 2 s of fading to clear, then the panel goes and `then` runs.
+  Sequence FadeIn(std::function<void()> then);
+  // After `before`, the panel rises and fades to black over 2 s; `hold` after it rose, `next`
+  // loads. `as` runs as the panel rises.
+  Sequence FadeOut(Seconds before, Seconds hold, std::string next, std::function<void()> as = nullptr);
+  // The second boss walks in (`walker`) and stands (`standing`); play begins.
+  Sequence WalkIn(Object walker, Object standing);
+  // The gorilla walks `to` and takes the second boss (`catcher`): out 12.
+  Sequence GorillaCatch(Object gorilla, Vec2 to, Object catcher);
+  void Out(int picture);
+
+  Object fadePanel, fadeRect;
 };
 
 // Stage scripts announce themselves by class name, for the scene files that name them.

@@ -93,8 +93,6 @@ class Player {
         WaitToTap("TapNextBtn");
       } else if (name == "Ending" || name == "Ending2") {
         WaitToTap("TapExitBtn");
-        AnswerReview();
-        Tap("TapExitBtn");
       } else if (name.rfind("Stage", 0) == 0 && !NoInput(name)) {
         PlayStage(name);
       }
@@ -112,7 +110,7 @@ class Player {
   void PlayStage(const std::string& name) {
     auto steps = ClearingSteps(walkthroughs_, name);
     if (!steps) return Fail("no walkthrough plays " + name + " on");
-    Do("settle");
+    // The steps start as the scene does, as in the walkthrough.
     for (const std::string& step : *steps) {
       if (result_.failure) return;
       Do(step);
@@ -155,6 +153,7 @@ class Player {
   void WaitToTap(const std::string& handler) {
     while (!result_.failure && !replay_.CanTap(handler)) {
       CloseAds();
+      AnswerReview();
       if (Waited(120)) return Fail(handler + " never came");
       replay_.Run("wait 0.1");
     }

@@ -41,7 +41,10 @@ inline std::optional<std::string> Look(Scene& s, const std::string& name) {
 // Whether something stands in the player's way: a loading panel, a block, a fade, a view move.
 inline bool Busy(Scene& s) {
   auto shown = [&](const char* name) { return s.Find(name).ShownInTree(); };
-  if (shown("SceneLoadPanel") || shown("BlockPanel") || shown("fadePanel") || shown("FadePanel")) return true;
+  // The chain scenes bring loading panels of their own.
+  for (const char* panel :
+       {"SceneLoadPanel", "sceneLoadPanel", "sceneLoadPanel_24a", "BlockPanel", "fadePanel", "FadePanel"})
+    if (shown(panel)) return true;
   if (auto* ui = s.FindBehaviour<UIManager>()) {
     if (ui->RightBtnTapped || ui->LeftBtnTapped) return true;
     float x = s.Find("Background").Pos().x;

@@ -91,6 +91,11 @@ void Replayer::Command(const std::vector<std::string>& w) {
     if (!said) throw ReplayFailure{"no object " + arg(1)};
     out_ << *said << "\n";
     printed_.push_back(*said);
+  } else if (c == "volume") {
+    // "volume V": the music's volume as the host was last told it.
+    std::string said = "volume " + reach::Num(audio_.volume);
+    out_ << said << "\n";
+    printed_.push_back(said);
   } else if (c == "press" || c == "move" || c == "release") {
     PointerKind k = c == "press" ? PointerKind::Press : c == "move" ? PointerKind::Move : PointerKind::Release;
     Need();
@@ -123,6 +128,7 @@ void Replayer::Command(const std::vector<std::string>& w) {
 
 void Replayer::Start(const std::string& scene) {
   game_.reset();
+  audio_.volume = 1;  // a new game's music starts whole
   HostServices hs;
   hs.renderer = renderer_;
   hs.pictures = &pictures_;

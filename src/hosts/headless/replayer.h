@@ -45,6 +45,17 @@ class ReplayDevice final : public Device {
   std::uint64_t seed_;
 };
 
+// No sound comes out, but the music's volume is kept, as the speaker would have it.
+class ReplayAudio final : public AudioOut {
+ public:
+  void PlayMusic(std::string_view) override {}
+  void StopMusic() override {}
+  void SetMusicVolume(float v) override { volume = v; }
+  void PlayEffect(std::string_view) override {}
+  void SetPaused(bool) override {}
+  float volume = 1;
+};
+
 class Replayer {
  public:
   Replayer(ReplayDevice& device, SettingsStore& settings, CairoRenderer* renderer, PictureRelay& pictures,
@@ -93,7 +104,7 @@ class Replayer {
   SettingsStore& settings_;
   CairoRenderer* renderer_;
   PictureRelay& pictures_;
-  SilentAudio audio_;
+  ReplayAudio audio_;
   Screen screen_;
   std::string language_;
   std::unique_ptr<Game> game_;
