@@ -264,7 +264,8 @@ class FormBStage : public StageScript {
   void Clear(int picture) { ClearWith(picture, Jingle::ClearB, true); }
   // Stages 59 to 97 raise the block panel first (`block`).
   void Out(int picture, int jingle = 2, bool block = false);
-  Sequence BossStopGO(int i, float yPos, int picture = 1);
+  // `withCatch` sounds right after the catch's own sound, in the stages that add one.
+  Sequence BossStopGO(int i, float yPos, int picture = 1, std::optional<Se> withCatch = std::nullopt);
   Sequence BossAwayCL(int i, float yPos, int picture);
   Object boss2go;
 };
