@@ -257,7 +257,7 @@ class FormAStage : public StageScript {
 class FormBStage : public StageScript {
  public:
   FormBStage(Scene& scene, GameContext& ctx, int stageNo) : StageScript(scene, ctx, stageNo) {
-    boss2go = Find("boss2go");
+    boss2go = scene.Find("boss2go");  // a stage whose boss never catches has none
   }
 
  protected:
