@@ -196,10 +196,11 @@ Seconds FormBStage::WalkUp(int i, float yPos) {
   return Seconds(1.9);
 }
 
-Sequence FormBStage::BossStopGO(int i, float yPos, int picture) {
+Sequence FormBStage::BossStopGO(int i, float yPos, int picture, std::optional<Se> withCatch) {
   co_await Wait(WalkUp(i, yPos));
   Swap(boss1, boss2go);
   Sound(Se::Caught);
+  if (withCatch) Sound(*withCatch);
   co_await Wait(Seconds(1.9));
   Out(picture, 2);
 }

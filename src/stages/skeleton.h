@@ -179,6 +179,11 @@ class StageScript : public Behaviour, public IStageManager {
     from.Hide();
     to.Show();
   }
+  // Shows `o` and tweens it by `by` from where the scene put it, so the scene sets the start.
+  static void ShowAndMoveBy(Object o, Vec2 by, Seconds time) {
+    Vec2 at = o.Show().Pos();
+    o.MoveTo({at.x + by.x, at.y + by.y}, time);
+  }
   void Sound(Se se) { Sound(static_cast<int>(se)); }
   void Sound(int stageSound) { ctx.audio().SoundSE("STAGE", stageSound); }
   // A jingle in the middle of a sequence, not as its ending.
@@ -265,7 +270,8 @@ class FormBStage : public StageScript {
   void Clear(int picture, Jingle jingle = Jingle::ClearB) { ClearWith(picture, jingle, true); }
   // Stages 59 to 97 raise the block panel first (`block`).
   void Out(int picture, int jingle = 2, bool block = false);
-  Sequence BossStopGO(int i, float yPos, int picture = 1);
+  // `withCatch` sounds right after the catch's own sound, in the stages that add one.
+  Sequence BossStopGO(int i, float yPos, int picture = 1, std::optional<Se> withCatch = std::nullopt);
   // The first step of BossStopGO alone, for a stage whose boss does something else once he
   // stops: he walks in along lane i to where his stop pose stands. Returns the wait until he
   // is there: `co_await Wait(WalkUp(1, -200));`.
