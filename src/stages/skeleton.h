@@ -257,13 +257,14 @@ class FormAStage : public StageScript {
 class FormBStage : public StageScript {
  public:
   FormBStage(Scene& scene, GameContext& ctx, int stageNo) : StageScript(scene, ctx, stageNo) {
-    boss2go = Find("boss2go");
+    boss2go = scene.Find("boss2go");  // some stages have no catch pose
   }
 
  protected:
   void Clear(int picture) { ClearWith(picture, Jingle::ClearB, true); }
   // Stages 59 to 97 raise the block panel first (`block`).
   void Out(int picture, int jingle = 2, bool block = false);
+  void Out(int picture, Jingle jingle, bool block = false) { Out(picture, static_cast<int>(jingle), block); }
   Sequence BossStopGO(int i, float yPos, int picture = 1);
   Sequence BossAwayCL(int i, float yPos, int picture);
   Object boss2go;
