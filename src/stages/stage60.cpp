@@ -58,13 +58,13 @@ class Stage60Manager final : public FormBStage {
     Out(34, 2, true);
   }
 
-  Object colors1 = Find("colors1"), colors2 = Find("colors2");  // the tin, the painted door
-  Object chalk = Find("chalk"), chalk2 = Find("chalk2");        // the sticks, the chalked door
-  Object buka1go = Find("buka1go");                             // disturbing the coach
-  Object buka2go = Find("buka2go");                             // bounced off the drawn door
-  Object buka3cl = Find("buka3cl");                             // painted into the mural
+  Object colors1 = Find("colors1"), colors2 = Find("colors2");           // the tin, the painted door
+  Object chalk = Find("chalk"), chalk2 = Find("chalk2");                 // the sticks, the chalked door
+  Object buka1go = Find("buka1go");                                      // disturbing the coach
+  Object buka2go = Find("buka2go");                                      // bounced off the drawn door
+  Object buka3cl = Find("buka3cl");                                      // painted into the mural
   Object oka1 = Find("oka1"), oka2 = Find("oka2"), oka3 = Find("oka3");  // reading, cross, enraptured
-  int used = 0;  // drawings on the free wall
+  int used = 0;                                                          // drawings on the free wall
 };
 
 SLIP_STAGE(Stage60Manager)
