@@ -85,14 +85,14 @@ class Stage61Manager final : public FormBStage {
     blockPanel.Hide();
   }
 
-  Object ball = Find("ball"), ball2 = Find("ball2");  // lying about, in flight
-  Object dumbbell2 = Find("dumbbell2");               // at the striker's foot
+  Object ball = Find("ball"), ball2 = Find("ball2");                      // lying about, in flight
+  Object dumbbell2 = Find("dumbbell2");                                   // at the striker's foot
   Object defOutfit = Find("defOutfit"), kickOutfit = Find("kickOutfit");  // left on the bench
-  Object kickpoint = Find("kickpoint");  // the striker's empty marker
-  Object buka1go = Find("buka1go");      // bothering the defender
-  Object buka2go = Find("buka2go");      // in the defender's kit
-  Object buka3cl = Find("buka3cl");      // in the striker's kit
-  Object buff1 = Find("buff1"), buff2 = Find("buff2");  // with and without his dumbbell
+  Object kickpoint = Find("kickpoint");                                   // the striker's empty marker
+  Object buka1go = Find("buka1go");                                       // bothering the defender
+  Object buka2go = Find("buka2go");                                       // in the defender's kit
+  Object buka3cl = Find("buka3cl");                                       // in the striker's kit
+  Object buff1 = Find("buff1"), buff2 = Find("buff2");                    // with and without his dumbbell
   // The striker: waiting, kicking, after the shot, hurt, limping off.
   Object kick1 = Find("kick1"), kick2 = Find("kick2"), kick3 = Find("kick3"), kick3B = Find("kick3B"),
          kick4 = Find("kick4");
