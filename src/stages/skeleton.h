@@ -277,6 +277,7 @@ class FormBStage : public StageScript {
   void Clear(int picture, Jingle jingle = Jingle::ClearB) { ClearWith(picture, jingle, true, nullptr, clearSound); }
   // Stages 59 to 97 raise the block panel first (`block`).
   void Out(int picture, int jingle = 2, bool block = false);
+  void Out(int picture, Jingle jingle, bool block = false) { Out(picture, static_cast<int>(jingle), block); }
   // `withCatch` sounds right after the catch's own sound, in the stages that add one.
   Sequence BossStopGO(int i, float yPos, int picture = 1, std::optional<Se> withCatch = std::nullopt);
   // The first step of BossStopGO alone, for a stage whose boss does something else once he
