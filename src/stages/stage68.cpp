@@ -96,10 +96,10 @@ class Stage68Manager final : public FormBStage {
 
   Object itemBanana = Find("itemBanana"), itemDurian = Find("itemDurian");
   Object itemApple = Find("itemApple"), itemCoin = Find("itemCoin");
-  Object ota1 = Find("ota1"), man1 = Find("man1"), yan1 = Find("yan1");  // waiting, each with a wish
-  Object ota2 = Find("ota2"), man2 = Find("man2"), yan2 = Find("yan2");  // with the right present
-  Object man3 = Find("man3");                                            // handed the plain banana
-  Object gta1 = Find("gta1"), gta2 = Find("gta2");                       // tossing: arms down, up
+  Object ota1 = Find("ota1"), man1 = Find("man1"), yan1 = Find("yan1");        // waiting, each with a wish
+  Object ota2 = Find("ota2"), man2 = Find("man2"), yan2 = Find("yan2");        // with the right present
+  Object man3 = Find("man3");                                                  // handed the plain banana
+  Object gta1 = Find("gta1"), gta2 = Find("gta2");                             // tossing: arms down, up
   Object arab1 = Find("arab1"), arab2 = Find("arab2"), arab3 = Find("arab3");  // watching, angered, pleased
   Object buka2go = Find("buka2go");                                            // called out
   Object buka3cl = Find("buka3cl");                                            // tossed in the air
