@@ -186,7 +186,7 @@ Lane StopLane(int i) { return i == 1 ? Lane{-1220, -370} : i == 2 ? Lane{-500, 3
 Lane AwayLane(int i) { return i == 1 ? Lane{-1110, 390} : i == 2 ? Lane{-300, 1200} : Lane{0, 0}; }
 }  // namespace
 
-Sequence FormBStage::BossStopGO(int i, float yPos, int picture) {
+Sequence FormBStage::BossStopGO(int i, float yPos, int picture, std::optional<Se> withCatch) {
   Lane lane = StopLane(i);
   uiManager->BtnsFalse();
   blockPanel.Show();
@@ -196,6 +196,7 @@ Sequence FormBStage::BossStopGO(int i, float yPos, int picture) {
   co_await Wait(Seconds(1.9));
   Swap(boss1, boss2go);
   Sound(Se::Caught);
+  if (withCatch) Sound(*withCatch);
   co_await Wait(Seconds(1.9));
   Out(picture, 2);
 }

@@ -179,6 +179,11 @@ class StageScript : public Behaviour, public IStageManager {
     from.Hide();
     to.Show();
   }
+  // Shows `o` and tweens it by `by` from where the scene put it, so the scene sets the start.
+  static void ShowAndMoveBy(Object o, Vec2 by, Seconds time) {
+    Vec2 at = o.Show().Pos();
+    o.MoveTo({at.x + by.x, at.y + by.y}, time);
+  }
   void Sound(Se se) { Sound(static_cast<int>(se)); }
   void Sound(int stageSound) { ctx.audio().SoundSE("STAGE", stageSound); }
   // A jingle in the middle of a sequence, not as its ending.
@@ -257,14 +262,15 @@ class FormAStage : public StageScript {
 class FormBStage : public StageScript {
  public:
   FormBStage(Scene& scene, GameContext& ctx, int stageNo) : StageScript(scene, ctx, stageNo) {
-    boss2go = scene.Find("boss2go");  // a stage whose boss never catches has none
+    boss2go = scene.Find("boss2go");  // a stage without the boss has none
   }
 
  protected:
   void Clear(int picture) { ClearWith(picture, Jingle::ClearB, true); }
   // Stages 59 to 97 raise the block panel first (`block`).
   void Out(int picture, int jingle = 2, bool block = false);
-  Sequence BossStopGO(int i, float yPos, int picture = 1);
+  // `withCatch` sounds right after the catch's own sound, in the stages that add one.
+  Sequence BossStopGO(int i, float yPos, int picture = 1, std::optional<Se> withCatch = std::nullopt);
   Sequence BossAwayCL(int i, float yPos, int picture);
   Object boss2go;
 };
