@@ -178,14 +178,6 @@ void FormBStage::Out(int picture, int jingle, bool block) {
   OutWith(picture, jingle);
 }
 
-namespace {
-struct Lane {
-  float from, to;
-};
-Lane StopLane(int i) { return i == 1 ? Lane{-1220, -370} : i == 2 ? Lane{-500, 350} : Lane{0, 0}; }
-Lane AwayLane(int i) { return i == 1 ? Lane{-1110, 390} : i == 2 ? Lane{-300, 1200} : Lane{0, 0}; }
-}  // namespace
-
 Sequence FormBStage::BossStopGO(int i, float yPos, int picture, std::optional<Se> withCatch) {
   Lane lane = StopLane(i);
   uiManager->BtnsFalse();

@@ -272,6 +272,13 @@ class FormBStage : public StageScript {
   // `withCatch` sounds right after the catch's own sound, in the stages that add one.
   Sequence BossStopGO(int i, float yPos, int picture = 1, std::optional<Se> withCatch = std::nullopt);
   Sequence BossAwayCL(int i, float yPos, int picture);
+  // Where the boss's walks start and end, by the lane a stage names; also for the stages whose
+  // walk goes on past the standard catch.
+  struct Lane {
+    float from, to;
+  };
+  static Lane StopLane(int i) { return i == 1 ? Lane{-1220, -370} : i == 2 ? Lane{-500, 350} : Lane{0, 0}; }
+  static Lane AwayLane(int i) { return i == 1 ? Lane{-1110, 390} : i == 2 ? Lane{-300, 1200} : Lane{0, 0}; }
   Object boss2go;
 };
 

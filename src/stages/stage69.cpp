@@ -18,8 +18,10 @@ class Stage69Manager final : public FormBStage {
       Play(Move());
       cure = true;
     });
-    OnDrop("basketball", "drop1", [this] { Play(GuyGori()); }, [this] { return !cure; });
-    OnDrop("basketball", "drop2", [this] { Play(GOGori()); }, [this] { return !cure; });
+    OnDrop(
+        "basketball", "drop1", [this] { Play(GuyGori()); }, [this] { return !cure; });
+    OnDrop(
+        "basketball", "drop2", [this] { Play(GOGori()); }, [this] { return !cure; });
     OnDrop("basketUni", "drop1", [this] {
       Sound(Se::Shock);
       Swap(buka0, buka3cl);
@@ -32,7 +34,7 @@ class Stage69Manager final : public FormBStage {
   Sequence Move() {
     blockPanel.Show();
     guy1.Hide();
-    guy3.Show().MoveTo({guy3.Pos().x - 500, guy3.Pos().y}, Seconds(3));
+    ShowAndMoveBy(guy3, {-500, 0}, Seconds(3));
     itemBallUNI.Show();
     co_await Wait(Seconds(3));
     guy3.Hide();
@@ -73,7 +75,7 @@ class Stage69Manager final : public FormBStage {
   }
 
   Object itemMedbox = Find("itemMedbox"), itemBall = Find("itemBall");
-  Object itemBallUNI = Find("itemBallUNI");  // the kit he left on the bench
+  Object itemBallUNI = Find("itemBallUNI");             // the kit he left on the bench
   Object gori1 = Find("gori1"), gori2 = Find("gori2");  // coaching; hit by the ball
   Object gori3 = Find("gori3"), gori4 = Find("gori4");  // enraged by the ball; by the player's fall
   Object buka1go = Find("buka1go");                     // throwing the ball
