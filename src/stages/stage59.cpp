@@ -46,15 +46,15 @@ class Stage59Manager final : public FormBStage {
     }
   }
 
-  Object buka1 = Find("buka1");  // squeezed in beside a full table
-  Object buka2 = Find("buka2");  // in the free seat, deep in the game
-  Object buka3 = Find("buka3");  // singing at the players
+  Object buka1 = Find("buka1");                                 // squeezed in beside a full table
+  Object buka2 = Find("buka2");                                 // in the free seat, deep in the game
+  Object buka3 = Find("buka3");                                 // singing at the players
   Object chessA1 = Find("chessA1"), chessA2 = Find("chessA2");  // playing, disturbed
   Object chessB1 = Find("chessB1"), chessB2 = Find("chessB2");
-  Object ota1 = Find("ota1"), ota2 = Find("ota2");  // with and without the mic
-  Object idol1 = Find("idol1"), idol2 = Find("idol2");  // waiting, singing
+  Object ota1 = Find("ota1"), ota2 = Find("ota2");              // with and without the mic
+  Object idol1 = Find("idol1"), idol2 = Find("idol2");          // waiting, singing
   Object otaGuy1 = Find("otaGuy1"), otaGuy2 = Find("otaGuy2");  // Ota and chess player B, cheering
-  bool isMic = false;  // the idol has her mic back
+  bool isMic = false;                                           // the idol has her mic back
 };
 
 SLIP_STAGE(Stage59Manager)
