@@ -121,14 +121,22 @@ void StageScript::ItemlistReset(const std::vector<std::string>& parts, const std
 }
 
 void StageScript::ClearWith(int picture, Jingle jingle, bool hideArrows, const std::function<void()>& onFirst) {
-  if (!uiManager || uiManager->Finished()) return;
+  if (OpenClear(picture, hideArrows, onFirst)) ctx.audio().SoundSE("RESULT", static_cast<int>(jingle));
+}
+
+void StageScript::ClearWith(int picture, Se sound, bool hideArrows) {
+  if (OpenClear(picture, hideArrows, nullptr)) Sound(sound);
+}
+
+bool StageScript::OpenClear(int picture, bool hideArrows, const std::function<void()>& onFirst) {
+  if (!uiManager || uiManager->Finished()) return false;
   if (RaiseClear(ctx.rt, thisStageNo)) {
     if (onFirst) onFirst();
     ctx.hub.analytics.CompleteEvent("Stage" + std::to_string(thisStageNo));
   }
   if (hideArrows) uiManager->BtnsFalse();
   uiManager->StageClear(picture);
-  ctx.audio().SoundSE("RESULT", static_cast<int>(jingle));
+  return true;
 }
 
 void StageScript::OutWith(int picture, int jingle, bool sendEvent) {

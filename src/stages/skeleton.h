@@ -197,6 +197,8 @@ class StageScript : public Behaviour, public IStageManager {
   // panel with picture `picture` and plays the jingle. A stage has one outcome: after a clear or
   // an out, further ones are ignored.
   void ClearWith(int picture, Jingle jingle, bool hideArrows, const std::function<void()>& onFirst = nullptr);
+  // The same with a "STAGE" sound in place of the jingle, in the few stages that clear so.
+  void ClearWith(int picture, Se sound, bool hideArrows);
   void OutWith(int picture, int jingle, bool sendEvent = true);
 
   // The boss's walk past, the hero's run-off, and the clear.
@@ -237,6 +239,8 @@ class StageScript : public Behaviour, public IStageManager {
     bool keep = false;     // the item stays in the bar
     bool anyItem = false;  // whatever the item
   };
+  // Raises "CLEAR" and opens the clear panel; false once the stage has had its outcome.
+  bool OpenClear(int picture, bool hideArrows, const std::function<void()>& onFirst);
   bool numbered_ = true;
   std::vector<Drop> drops_;
   std::function<std::string(const std::string&)> seeDropAs_;
@@ -267,6 +271,7 @@ class FormBStage : public StageScript {
 
  protected:
   void Clear(int picture) { ClearWith(picture, Jingle::ClearB, true); }
+  void Clear(int picture, Se sound) { ClearWith(picture, sound, true); }
   // Stages 59 to 97 raise the block panel first (`block`).
   void Out(int picture, int jingle = 2, bool block = false);
   // `withCatch` sounds right after the catch's own sound, in the stages that add one.

@@ -77,14 +77,14 @@ class Stage70Manager final : public FormBStage {
     Out(20, 2, true);
   }
 
-  Object snake = Find("snake");    // in the grass; gone once netted
-  Object snake2 = Find("snake2");  // rearing out of the opened carton
-  Object buka2go = Find("buka2go");  // found under the carton
-  Object buka3cl = Find("buka3cl");  // peeping from behind the stack
-  Object box2 = Find("box2");        // the carton, open
-  Object box3 = Find("box3");        // turned over the hero
-  Object box4 = Find("box4");        // shut on the snake
-  Object box5 = Find("box5");        // its lid, leant against the wall
+  Object snake = Find("snake");                         // in the grass; gone once netted
+  Object snake2 = Find("snake2");                       // rearing out of the opened carton
+  Object buka2go = Find("buka2go");                     // found under the carton
+  Object buka3cl = Find("buka3cl");                     // peeping from behind the stack
+  Object box2 = Find("box2");                           // the carton, open
+  Object box3 = Find("box3");                           // turned over the hero
+  Object box4 = Find("box4");                           // shut on the snake
+  Object box5 = Find("box5");                           // its lid, leant against the wall
   Object boss2 = Find("boss2"), boss3 = Find("boss3");  // at the carton: looking; stepping up
   Object boss4 = Find("boss4"), boss5 = Find("boss5");  // opening it; bitten
 };
