@@ -169,6 +169,15 @@ Sequence StageScript::RunOff(Object pose, Vec2 to, std::function<void()> then) {
   then();
 }
 
+Sequence StageScript::Strip(std::vector<Beat> beats, std::function<void()> then) {
+  for (const Beat& b : beats) {
+    if (b.sound) Sound(*b.sound);
+    Swap(b.from, b.to);
+    co_await Wait(b.hold);
+  }
+  then();
+}
+
 Sequence StageScript::BossStop(Catch c, std::function<void()> out) {
   boss1.MoveTo(c.to, c.walk);
   co_await Wait(c.wait);

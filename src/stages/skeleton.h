@@ -189,6 +189,14 @@ class StageScript : public Behaviour, public IStageManager {
   // A jingle in the middle of a sequence, not as its ending.
   void Sound(Jingle j) { ctx.audio().SoundSE("RESULT", static_cast<int>(j)); }
   void Play(Sequence s) { scene.Start(std::move(s)); }
+  // One panel of a sequence told as a strip: a sound, one picture traded for the next, a pause.
+  struct Beat {
+    std::optional<Se> sound;
+    Object from, to;  // either may be left out
+    Seconds hold;
+  };
+  // The beats in turn, then `then`.
+  Sequence Strip(std::vector<Beat> beats, std::function<void()> then);
   void After(Seconds delay, std::function<void()> f) { scene.After(delay, std::move(f)); }
   void Log(const std::string& line) { ctx.rt.Log(line); }
   int StoredClear() const { return slip::StoredClear(ctx.rt); }

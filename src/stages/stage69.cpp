@@ -19,9 +19,9 @@ class Stage69Manager final : public FormBStage {
       cure = true;
     });
     OnDrop(
-        "basketball", "drop1", [this] { Play(GuyGori()); }, [this] { return !cure; });
+        "basketball", "drop1", [this] { GuyGori(); }, [this] { return !cure; });
     OnDrop(
-        "basketball", "drop2", [this] { Play(GOGori()); }, [this] { return !cure; });
+        "basketball", "drop2", [this] { GOGori(); }, [this] { return !cure; });
     OnDrop("basketUni", "drop1", [this] {
       Sound(Se::Shock);
       Swap(buka0, buka3cl);
@@ -41,37 +41,24 @@ class Stage69Manager final : public FormBStage {
     blockPanel.Hide();
   }
 
-  Sequence GuyGori() {
+  // The ball at the hurt player knocks him off the bench, and the gorilla sees it.
+  void GuyGori() {
     Block(buka1go);
-    co_await Wait(Seconds(0.5));
-    Sound(Se::Basketball);
-    Swap(guy1, guy2);
-    co_await Wait(Seconds(1));
-    Sound(Se::Smack);
-    Swap(guy2, guy2go2);
-    co_await Wait(Seconds(1.5));
-    Sound(Se::Shock);
-    Swap(gori1, gori4);
-    co_await Wait(Seconds(1));
-    Sound(Se::Caught);
-    Swap(buka1go, buka2go);
-    co_await Wait(Seconds(1.5));
-    Out(2, 2, true);
+    Play(Strip({{.hold = Seconds(0.5)},
+                {Se::Basketball, guy1, guy2, Seconds(1)},
+                {Se::Smack, guy2, guy2go2, Seconds(1.5)},
+                {Se::Shock, gori1, gori4, Seconds(1)},
+                {Se::Caught, buka1go, buka2go, Seconds(1.5)}},
+               [this] { Out(2, 2, true); }));
   }
 
-  Sequence GOGori() {
+  void GOGori() {
     Block(buka1go);
-    co_await Wait(Seconds(0.5));
-    Sound(Se::Basketball);
-    Swap(gori1, gori2);
-    co_await Wait(Seconds(1.5));
-    Sound(Se::Shock);
-    Swap(gori2, gori3);
-    co_await Wait(Seconds(1));
-    Sound(Se::Caught);
-    Swap(buka1go, buka2go);
-    co_await Wait(Seconds(1.5));
-    Out(2, 2, true);
+    Play(Strip({{.hold = Seconds(0.5)},
+                {Se::Basketball, gori1, gori2, Seconds(1.5)},
+                {Se::Shock, gori2, gori3, Seconds(1)},
+                {Se::Caught, buka1go, buka2go, Seconds(1.5)}},
+               [this] { Out(2, 2, true); }));
   }
 
   Object itemMedbox = Find("itemMedbox"), itemBall = Find("itemBall");

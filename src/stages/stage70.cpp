@@ -84,7 +84,7 @@ class Stage70Manager final : public FormBStage {
   Object box2 = Find("box2");                           // the carton, open
   Object box3 = Find("box3");                           // turned over the hero
   Object box4 = Find("box4");                           // shut on the snake
-  Object box5 = Find("box5");                           // its lid, leant against the wall
+  Object box5 = Find("box5");                           // its lid, on the stack
   Object boss2 = Find("boss2"), boss3 = Find("boss3");  // at the carton: looking; stepping up
   Object boss4 = Find("boss4"), boss5 = Find("boss5");  // opening it; bitten
 };
