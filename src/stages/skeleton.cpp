@@ -110,6 +110,16 @@ void StageScript::Gather(Recipe& r) {
   });
 }
 
+void StageScript::Gather(Recipe& r, const std::string& part) {
+  r.have.insert(part);
+  for (auto& p : r.parts)
+    if (!r.have.count(p)) return;
+  AfterDialog([this, &r] {
+    r.have.clear();
+    ItemlistReset(r.parts, r.result);
+  });
+}
+
 void StageScript::ItemlistReset(const std::vector<std::string>& parts, const std::string& result) {
   for (int i = 1; i <= 5; ++i) {
     Object slot = uiManager->itemList.Child("Item" + std::to_string(i));
@@ -120,23 +130,19 @@ void StageScript::ItemlistReset(const std::vector<std::string>& parts, const std
   Give(result);
 }
 
-void StageScript::ClearWith(int picture, Jingle jingle, bool hideArrows, const std::function<void()>& onFirst) {
-  if (OpenClear(picture, hideArrows, onFirst)) ctx.audio().SoundSE("RESULT", static_cast<int>(jingle));
-}
-
-void StageScript::ClearWith(int picture, Se sound, bool hideArrows) {
-  if (OpenClear(picture, hideArrows, nullptr)) Sound(sound);
-}
-
-bool StageScript::OpenClear(int picture, bool hideArrows, const std::function<void()>& onFirst) {
-  if (!uiManager || uiManager->Finished()) return false;
+void StageScript::ClearWith(int picture, Jingle jingle, bool hideArrows, const std::function<void()>& onFirst,
+                            std::optional<Se> instead) {
+  if (!uiManager || uiManager->Finished()) return;
   if (RaiseClear(ctx.rt, thisStageNo)) {
     if (onFirst) onFirst();
     ctx.hub.analytics.CompleteEvent("Stage" + std::to_string(thisStageNo));
   }
   if (hideArrows) uiManager->BtnsFalse();
   uiManager->StageClear(picture);
-  return true;
+  if (instead)
+    Sound(*instead);
+  else
+    ctx.audio().SoundSE("RESULT", static_cast<int>(jingle));
 }
 
 void StageScript::OutWith(int picture, int jingle, bool sendEvent) {

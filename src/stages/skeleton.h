@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -171,8 +172,12 @@ class StageScript : public Behaviour, public IStageManager {
     std::vector<std::string> parts;
     std::string result;
     int gathered = 0;
+    std::set<std::string> have;  // the parts handed out so far, by name
   };
   void Gather(Recipe& r);
+  // For parts handed out on every tap: the merge waits until each part was handed out at least
+  // once, however often another was taken, then starts over.
+  void Gather(Recipe& r, const std::string& part);
   // Hides every slot of the bar that holds one of `parts` and hands out `result`.
   void ItemlistReset(const std::vector<std::string>& parts, const std::string& result);
   static void Swap(Object from, Object to) {
@@ -204,9 +209,9 @@ class StageScript : public Behaviour, public IStageManager {
   // Raises "CLEAR" on a first clear (then `onFirst`, then the complete event), opens the clear
   // panel with picture `picture` and plays the jingle. A stage has one outcome: after a clear or
   // an out, further ones are ignored.
-  void ClearWith(int picture, Jingle jingle, bool hideArrows, const std::function<void()>& onFirst = nullptr);
-  // The same with a "STAGE" sound in place of the jingle, in the few stages that clear so.
-  void ClearWith(int picture, Se sound, bool hideArrows);
+  // `instead`: a "STAGE" sound that a stage's clear plays in place of the jingle.
+  void ClearWith(int picture, Jingle jingle, bool hideArrows, const std::function<void()>& onFirst = nullptr,
+                 std::optional<Se> instead = std::nullopt);
   void OutWith(int picture, int jingle, bool sendEvent = true);
 
   // The boss's walk past, the hero's run-off, and the clear.
@@ -247,8 +252,6 @@ class StageScript : public Behaviour, public IStageManager {
     bool keep = false;     // the item stays in the bar
     bool anyItem = false;  // whatever the item
   };
-  // Raises "CLEAR" and opens the clear panel; false once the stage has had its outcome.
-  bool OpenClear(int picture, bool hideArrows, const std::function<void()>& onFirst);
   bool numbered_ = true;
   std::vector<Drop> drops_;
   std::function<std::string(const std::string&)> seeDropAs_;
@@ -278,8 +281,7 @@ class FormBStage : public StageScript {
   }
 
  protected:
-  void Clear(int picture) { ClearWith(picture, Jingle::ClearB, true); }
-  void Clear(int picture, Se sound) { ClearWith(picture, sound, true); }
+  void Clear(int picture) { ClearWith(picture, Jingle::ClearB, true, nullptr, clearSound); }
   // Stages 59 to 97 raise the block panel first (`block`).
   void Out(int picture, int jingle = 2, bool block = false);
   // `withCatch` sounds right after the catch's own sound, in the stages that add one.
@@ -293,6 +295,8 @@ class FormBStage : public StageScript {
   static Lane StopLane(int i) { return i == 1 ? Lane{-1220, -370} : i == 2 ? Lane{-500, 350} : Lane{0, 0}; }
   static Lane AwayLane(int i) { return i == 1 ? Lane{-1110, 390} : i == 2 ? Lane{-300, 1200} : Lane{0, 0}; }
   Object boss2go;
+  // A stage whose clear sounds a "STAGE" sound rather than the jingle.
+  std::optional<Se> clearSound;
 };
 
 // The scenes of the chain of stage 24 (the intro "Stage0", the cut-scene "Stage24", then

@@ -9,6 +9,7 @@ namespace slip {
 class Stage71Manager final : public FormBStage {
  public:
   Stage71Manager(Scene& scene, GameContext& ctx) : FormBStage(scene, ctx, 71) {
+    clearSound = Se::Whoosh;  // away into the sky
     // The club's pile of books: each tap hands out another.
     OnTap("TapBook", [this] { Give("book1"); });
     OnTap("TapRobo", &Stage71Manager::TapRobo);
@@ -52,7 +53,7 @@ class Stage71Manager final : public FormBStage {
     co_await Wait(Seconds(2));
     ShowAndMoveBy(rocket2, {1000, 0}, Seconds(5));
     co_await Wait(Seconds(5.5));
-    Clear(43, Se::Whoosh);
+    Clear(43);
   }
 
   Sequence GO(double sec) {
