@@ -41,19 +41,16 @@ class Stage70Manager final : public FormBStage {
   // The boss walks up to the carton, looks, steps up to it and opens it: the hero under it, or
   // the snake in it.
   Sequence BossAtBox(int i, float yPos, bool snakeInside) {
-    Lane lane = StopLane(i);
-    Block();
-    boss1.Show().SetPos({lane.from, yPos});
-    boss2.SetPos({lane.to, yPos - 11});
-    boss3.SetPos({lane.to, yPos - 11});
-    boss1.MoveTo({lane.to, yPos}, Seconds(1.4));
-    co_await Wait(Seconds(1.9));
+    const float stop = StopLane(i).to;
+    boss2.SetPos({stop, yPos - 11});
+    boss3.SetPos({stop, yPos - 11});
+    co_await Wait(WalkUp(i, yPos));
     Swap(boss1, boss2);
     Sound(Se::Caught);
     co_await Wait(Seconds(1.5));
     Swap(boss2, boss3);
     Sound(Se::Smack);
-    boss3.MoveTo({lane.to, yPos + 200}, Seconds(1));
+    boss3.MoveTo({stop, yPos + 200}, Seconds(1));
     co_await Wait(Seconds(1));
     if (!snakeInside) Sound(Se::Caught);
     Swap(boss3, boss4);
