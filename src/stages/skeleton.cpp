@@ -120,7 +120,8 @@ void StageScript::ItemlistReset(const std::vector<std::string>& parts, const std
   Give(result);
 }
 
-void StageScript::ClearWith(int picture, Jingle jingle, bool hideArrows, const std::function<void()>& onFirst) {
+void StageScript::ClearWith(int picture, const char* category, int sound, bool hideArrows,
+                            const std::function<void()>& onFirst) {
   if (!uiManager || uiManager->Finished()) return;
   if (RaiseClear(ctx.rt, thisStageNo)) {
     if (onFirst) onFirst();
@@ -128,7 +129,7 @@ void StageScript::ClearWith(int picture, Jingle jingle, bool hideArrows, const s
   }
   if (hideArrows) uiManager->BtnsFalse();
   uiManager->StageClear(picture);
-  ctx.audio().SoundSE("RESULT", static_cast<int>(jingle));
+  ctx.audio().SoundSE(category, sound);
 }
 
 void StageScript::OutWith(int picture, int jingle, bool sendEvent) {
@@ -178,16 +179,7 @@ void FormBStage::Out(int picture, int jingle, bool block) {
   OutWith(picture, jingle);
 }
 
-namespace {
-struct Lane {
-  float from, to;
-};
-Lane StopLane(int i) { return i == 1 ? Lane{-1220, -370} : i == 2 ? Lane{-500, 350} : Lane{0, 0}; }
-Lane AwayLane(int i) { return i == 1 ? Lane{-1110, 390} : i == 2 ? Lane{-300, 1200} : Lane{0, 0}; }
-}  // namespace
-
-Sequence FormBStage::BossStopGO(int i, float yPos, int picture) {
-  Lane lane = StopLane(i);
+Sequence FormBStage::BossStopGO(Lane lane, float yPos, int picture) {
   uiManager->BtnsFalse();
   blockPanel.Show();
   boss1.Show().SetPos({lane.from, yPos});

@@ -196,7 +196,12 @@ class StageScript : public Behaviour, public IStageManager {
   // Raises "CLEAR" on a first clear (then `onFirst`, then the complete event), opens the clear
   // panel with picture `picture` and plays the jingle. A stage has one outcome: after a clear or
   // an out, further ones are ignored.
-  void ClearWith(int picture, Jingle jingle, bool hideArrows, const std::function<void()>& onFirst = nullptr);
+  void ClearWith(int picture, Jingle jingle, bool hideArrows, const std::function<void()>& onFirst = nullptr) {
+    ClearWith(picture, "RESULT", static_cast<int>(jingle), hideArrows, onFirst);
+  }
+  // The same, closing on another sound (a stage's own ta-da) instead of a jingle.
+  void ClearWith(int picture, const char* category, int sound, bool hideArrows,
+                 const std::function<void()>& onFirst = nullptr);
   void OutWith(int picture, int jingle, bool sendEvent = true);
 
   // The boss's walk past, the hero's run-off, and the clear.
@@ -266,10 +271,22 @@ class FormBStage : public StageScript {
   }
 
  protected:
-  void Clear(int picture) { ClearWith(picture, Jingle::ClearB, true); }
+  void Clear(int picture, Jingle jingle = Jingle::ClearB) { ClearWith(picture, jingle, true); }
+  // A clear that closes on a stage sound instead of a jingle.
+  void Clear(int picture, Se sound) { ClearWith(picture, "STAGE", static_cast<int>(sound), true); }
   // Stages 59 to 97 raise the block panel first (`block`).
   void Out(int picture, int jingle = 2, bool block = false);
-  Sequence BossStopGO(int i, float yPos, int picture = 1);
+  // Where the boss's walk starts and where it stops (or leaves), by the lane number the stages
+  // pass: the catch 1 from -1220 to -370, 2 from -500 to 350; the walk past 1 from -1110 to 390,
+  // 2 from -300 to 1200; any other number stays at 0.
+  struct Lane {
+    float from, to;
+  };
+  static Lane StopLane(int i) { return i == 1 ? Lane{-1220, -370} : i == 2 ? Lane{-500, 350} : Lane{0, 0}; }
+  static Lane AwayLane(int i) { return i == 1 ? Lane{-1110, 390} : i == 2 ? Lane{-300, 1200} : Lane{0, 0}; }
+  Sequence BossStopGO(int i, float yPos, int picture = 1) { return BossStopGO(StopLane(i), yPos, picture); }
+  // The catch on a lane of the stage's own.
+  Sequence BossStopGO(Lane lane, float yPos, int picture = 1);
   Sequence BossAwayCL(int i, float yPos, int picture);
   Object boss2go;
 };
