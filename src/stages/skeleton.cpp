@@ -110,6 +110,16 @@ void StageScript::Gather(Recipe& r) {
   });
 }
 
+void StageScript::Gather(Recipe& r, const std::string& part) {
+  r.have.insert(part);
+  for (auto& p : r.parts)
+    if (!r.have.count(p)) return;
+  AfterDialog([this, &r] {
+    r.have.clear();
+    ItemlistReset(r.parts, r.result);
+  });
+}
+
 void StageScript::ItemlistReset(const std::vector<std::string>& parts, const std::string& result) {
   for (int i = 1; i <= 5; ++i) {
     Object slot = uiManager->itemList.Child("Item" + std::to_string(i));
@@ -120,8 +130,8 @@ void StageScript::ItemlistReset(const std::vector<std::string>& parts, const std
   Give(result);
 }
 
-void StageScript::ClearWith(int picture, const char* category, int sound, bool hideArrows,
-                            const std::function<void()>& onFirst) {
+void StageScript::ClearWith(int picture, Jingle jingle, bool hideArrows, const std::function<void()>& onFirst,
+                            std::optional<Se> instead) {
   if (!uiManager || uiManager->Finished()) return;
   if (RaiseClear(ctx.rt, thisStageNo)) {
     if (onFirst) onFirst();
@@ -129,7 +139,10 @@ void StageScript::ClearWith(int picture, const char* category, int sound, bool h
   }
   if (hideArrows) uiManager->BtnsFalse();
   uiManager->StageClear(picture);
-  ctx.audio().SoundSE(category, sound);
+  if (instead)
+    Sound(*instead);
+  else
+    ctx.audio().SoundSE("RESULT", static_cast<int>(jingle));
 }
 
 void StageScript::OutWith(int picture, int jingle, bool sendEvent) {
@@ -179,7 +192,7 @@ void FormBStage::Out(int picture, int jingle, bool block) {
   OutWith(picture, jingle);
 }
 
-Sequence FormBStage::BossStopGO(Lane lane, float yPos, int picture) {
+Sequence FormBStage::BossStopGO(Lane lane, float yPos, int picture, std::optional<Se> withCatch) {
   uiManager->BtnsFalse();
   blockPanel.Show();
   boss1.Show().SetPos({lane.from, yPos});
@@ -188,6 +201,7 @@ Sequence FormBStage::BossStopGO(Lane lane, float yPos, int picture) {
   co_await Wait(Seconds(1.9));
   Swap(boss1, boss2go);
   Sound(Se::Caught);
+  if (withCatch) Sound(*withCatch);
   co_await Wait(Seconds(1.9));
   Out(picture, 2);
 }

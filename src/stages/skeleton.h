@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -171,8 +172,12 @@ class StageScript : public Behaviour, public IStageManager {
     std::vector<std::string> parts;
     std::string result;
     int gathered = 0;
+    std::set<std::string> have;  // the parts handed out so far, by name
   };
   void Gather(Recipe& r);
+  // For parts handed out on every tap: the merge waits until each part was handed out at least
+  // once, however often another was taken, then starts over.
+  void Gather(Recipe& r, const std::string& part);
   // Hides every slot of the bar that holds one of `parts` and hands out `result`.
   void ItemlistReset(const std::vector<std::string>& parts, const std::string& result);
   static void Swap(Object from, Object to) {
@@ -196,12 +201,9 @@ class StageScript : public Behaviour, public IStageManager {
   // Raises "CLEAR" on a first clear (then `onFirst`, then the complete event), opens the clear
   // panel with picture `picture` and plays the jingle. A stage has one outcome: after a clear or
   // an out, further ones are ignored.
-  void ClearWith(int picture, Jingle jingle, bool hideArrows, const std::function<void()>& onFirst = nullptr) {
-    ClearWith(picture, "RESULT", static_cast<int>(jingle), hideArrows, onFirst);
-  }
-  // The same, closing on another sound (a stage's own ta-da) instead of a jingle.
-  void ClearWith(int picture, const char* category, int sound, bool hideArrows,
-                 const std::function<void()>& onFirst = nullptr);
+  // `instead`: a "STAGE" sound that a stage's clear plays in place of the jingle.
+  void ClearWith(int picture, Jingle jingle, bool hideArrows, const std::function<void()>& onFirst = nullptr,
+                 std::optional<Se> instead = std::nullopt);
   void OutWith(int picture, int jingle, bool sendEvent = true);
 
   // The boss's walk past, the hero's run-off, and the clear.
@@ -267,13 +269,11 @@ class FormAStage : public StageScript {
 class FormBStage : public StageScript {
  public:
   FormBStage(Scene& scene, GameContext& ctx, int stageNo) : StageScript(scene, ctx, stageNo) {
-    boss2go = Find("boss2go");
+    boss2go = scene.Find("boss2go");  // a stage without the boss has none
   }
 
  protected:
-  void Clear(int picture, Jingle jingle = Jingle::ClearB) { ClearWith(picture, jingle, true); }
-  // A clear that closes on a stage sound instead of a jingle.
-  void Clear(int picture, Se sound) { ClearWith(picture, "STAGE", static_cast<int>(sound), true); }
+  void Clear(int picture, Jingle jingle = Jingle::ClearB) { ClearWith(picture, jingle, true, nullptr, clearSound); }
   // Stages 59 to 97 raise the block panel first (`block`).
   void Out(int picture, int jingle = 2, bool block = false);
   // Where the boss's walk starts and where it stops (or leaves), by the lane number the stages
@@ -284,11 +284,16 @@ class FormBStage : public StageScript {
   };
   static Lane StopLane(int i) { return i == 1 ? Lane{-1220, -370} : i == 2 ? Lane{-500, 350} : Lane{0, 0}; }
   static Lane AwayLane(int i) { return i == 1 ? Lane{-1110, 390} : i == 2 ? Lane{-300, 1200} : Lane{0, 0}; }
-  Sequence BossStopGO(int i, float yPos, int picture = 1) { return BossStopGO(StopLane(i), yPos, picture); }
+  // `withCatch` sounds right after the catch's own sound, in the stages that add one.
+  Sequence BossStopGO(int i, float yPos, int picture = 1, std::optional<Se> withCatch = std::nullopt) {
+    return BossStopGO(StopLane(i), yPos, picture, withCatch);
+  }
   // The catch on a lane of the stage's own.
-  Sequence BossStopGO(Lane lane, float yPos, int picture = 1);
+  Sequence BossStopGO(Lane lane, float yPos, int picture = 1, std::optional<Se> withCatch = std::nullopt);
   Sequence BossAwayCL(int i, float yPos, int picture);
   Object boss2go;
+  // A stage whose clear sounds a "STAGE" sound rather than the jingle.
+  std::optional<Se> clearSound;
 };
 
 // The scenes of the chain of stage 24 (the intro "Stage0", the cut-scene "Stage24", then
