@@ -192,13 +192,17 @@ void FormBStage::Out(int picture, int jingle, bool block) {
   OutWith(picture, jingle);
 }
 
-Sequence FormBStage::BossStopGO(Lane lane, float yPos, int picture, std::optional<Se> withCatch) {
+Seconds FormBStage::WalkUp(Lane lane, float yPos) {
   uiManager->BtnsFalse();
   blockPanel.Show();
   boss1.Show().SetPos({lane.from, yPos});
   boss2go.SetPos({lane.to, yPos - 11});
   boss1.MoveTo({lane.to, yPos}, Seconds(1.4));
-  co_await Wait(Seconds(1.9));
+  return Seconds(1.9);
+}
+
+Sequence FormBStage::BossStopGO(Lane lane, float yPos, int picture, std::optional<Se> withCatch) {
+  co_await Wait(WalkUp(lane, yPos));
   Swap(boss1, boss2go);
   Sound(Se::Caught);
   if (withCatch) Sound(*withCatch);

@@ -273,9 +273,11 @@ class FormBStage : public StageScript {
   }
 
  protected:
+  // A few stages clear to another jingle (`jingle`).
   void Clear(int picture, Jingle jingle = Jingle::ClearB) { ClearWith(picture, jingle, true, nullptr, clearSound); }
   // Stages 59 to 97 raise the block panel first (`block`).
   void Out(int picture, int jingle = 2, bool block = false);
+  void Out(int picture, Jingle jingle, bool block = false) { Out(picture, static_cast<int>(jingle), block); }
   // Where the boss's walk starts and where it stops (or leaves), by the lane number the stages
   // pass: the catch 1 from -1220 to -370, 2 from -500 to 350; the walk past 1 from -1110 to 390,
   // 2 from -300 to 1200; any other number stays at 0.
@@ -290,6 +292,11 @@ class FormBStage : public StageScript {
   }
   // The catch on a lane of the stage's own.
   Sequence BossStopGO(Lane lane, float yPos, int picture = 1, std::optional<Se> withCatch = std::nullopt);
+  // The first step of BossStopGO alone, for a stage whose boss does something else once he
+  // stops: he walks in along lane i to where his stop pose stands. Returns the wait until he
+  // is there: `co_await Wait(WalkUp(1, -200));`.
+  Seconds WalkUp(int i, float yPos) { return WalkUp(StopLane(i), yPos); }
+  Seconds WalkUp(Lane lane, float yPos);
   Sequence BossAwayCL(int i, float yPos, int picture);
   Object boss2go;
   // A stage whose clear sounds a "STAGE" sound rather than the jingle.

@@ -48,12 +48,7 @@ class Stage73Manager final : public FormBStage {
 
   // The boss stops at the game short of the box, plays, and Otsu walks in on him.
   Sequence BossStopCL(float yPos) {
-    Lane lane = StopLane(1);
-    Block();
-    boss1.Show().SetPos({lane.from, yPos});
-    boss2go.SetPos({lane.to, yPos - 11});
-    boss1.MoveTo({lane.to, yPos}, Seconds(1.4));
-    co_await Wait(Seconds(1.9));
+    co_await Wait(WalkUp(1, yPos));
     Swap(boss1, boss2go);
     Sound(Se::Caught);
     co_await Wait(Seconds(1.9));
