@@ -24,7 +24,10 @@ std::optional<Box> ViewBoxOf(std::string_view svg) {
 }
 
 std::optional<std::string> PictureLibrary::Svg(std::string_view picture, std::string& error) {
-  if (auto it = cache_.find(picture); it != cache_.end()) return it->second;
+  if (auto it = cache_.find(picture); it != cache_.end()) {
+    it->second.scene = scene_;
+    return it->second.svg;
+  }
   std::optional<std::string> svg;
   if (picture.substr(0, 7) == "figure:") {
     if (!figure_) {
@@ -43,8 +46,13 @@ std::optional<std::string> PictureLibrary::Svg(std::string_view picture, std::st
       error = "assets/art/" + std::string(picture) + ".svg: " + error;
   }
   if (!svg) return std::nullopt;
-  cache_.emplace(std::string(picture), *svg);
+  cache_.emplace(std::string(picture), Made{*svg, scene_});
   return svg;
+}
+
+void PictureLibrary::NextScene() {
+  ++scene_;
+  std::erase_if(cache_, [&](const auto& entry) { return entry.second.scene < scene_ - 1; });
 }
 
 std::optional<Box> PictureLibrary::Bounds(std::string_view picture, std::string& error) {

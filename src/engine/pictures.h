@@ -1,5 +1,6 @@
 // Pictures by name: "props/bench" is assets/art/props/bench.svg with the pictures it includes
-// expanded, "figure:hero sit calm" is drawn by the figure rig. Each is made once and kept.
+// expanded, "figure:hero sit calm" is drawn by the figure rig. Each is made once and kept while
+// the scene on screen or the one before uses it.
 #pragma once
 
 #include <functional>
@@ -25,12 +26,20 @@ class PictureLibrary final : public PictureSource {
   std::optional<std::string> Svg(std::string_view picture, std::string& error) override;
   // The picture's box around its origin, in game units (y up), from its viewBox.
   std::optional<Box> Bounds(std::string_view picture, std::string& error);
+  // A new scene is being made: what neither the last scene nor the one before it asked for
+  // is let go, so that a long game holds no more than two scenes' pictures.
+  void NextScene();
 
  private:
+  struct Made {
+    std::string svg;
+    int scene;  // the last scene that asked for it
+  };
   Reader read_;
   Expander expand_;
   FigureMaker figure_;
-  std::map<std::string, std::string, std::less<>> cache_;
+  std::map<std::string, Made, std::less<>> cache_;
+  int scene_ = 0;
 };
 
 // Stands for the game's pictures in a renderer that the host made before the game: the game

@@ -104,6 +104,7 @@ class Game::Impl {
   }
 
   void Load(const std::string& name) {
+    pictures.NextScene();
     auto next = Build(name);
     if (!next) return;
     auto info = &info_;

@@ -110,6 +110,16 @@ void StageScript::Gather(Recipe& r) {
   });
 }
 
+void StageScript::Gather(Recipe& r, const std::string& part) {
+  r.have.insert(part);
+  for (auto& p : r.parts)
+    if (!r.have.count(p)) return;
+  AfterDialog([this, &r] {
+    r.have.clear();
+    ItemlistReset(r.parts, r.result);
+  });
+}
+
 void StageScript::ItemlistReset(const std::vector<std::string>& parts, const std::string& result) {
   for (int i = 1; i <= 5; ++i) {
     Object slot = uiManager->itemList.Child("Item" + std::to_string(i));
@@ -120,7 +130,8 @@ void StageScript::ItemlistReset(const std::vector<std::string>& parts, const std
   Give(result);
 }
 
-void StageScript::ClearWith(int picture, Jingle jingle, bool hideArrows, const std::function<void()>& onFirst) {
+void StageScript::ClearWith(int picture, Jingle jingle, bool hideArrows, const std::function<void()>& onFirst,
+                            std::optional<Se> instead) {
   if (!uiManager || uiManager->Finished()) return;
   if (RaiseClear(ctx.rt, thisStageNo)) {
     if (onFirst) onFirst();
@@ -128,7 +139,10 @@ void StageScript::ClearWith(int picture, Jingle jingle, bool hideArrows, const s
   }
   if (hideArrows) uiManager->BtnsFalse();
   uiManager->StageClear(picture);
-  ctx.audio().SoundSE("RESULT", static_cast<int>(jingle));
+  if (instead)
+    Sound(*instead);
+  else
+    ctx.audio().SoundSE("RESULT", static_cast<int>(jingle));
 }
 
 void StageScript::OutWith(int picture, int jingle, bool sendEvent) {
@@ -186,7 +200,7 @@ Lane StopLane(int i) { return i == 1 ? Lane{-1220, -370} : i == 2 ? Lane{-500, 3
 Lane AwayLane(int i) { return i == 1 ? Lane{-1110, 390} : i == 2 ? Lane{-300, 1200} : Lane{0, 0}; }
 }  // namespace
 
-Sequence FormBStage::BossStopGO(int i, float yPos, int picture) {
+Sequence FormBStage::BossStopGO(int i, float yPos, int picture, std::optional<Se> withCatch) {
   Lane lane = StopLane(i);
   uiManager->BtnsFalse();
   blockPanel.Show();
@@ -196,6 +210,7 @@ Sequence FormBStage::BossStopGO(int i, float yPos, int picture) {
   co_await Wait(Seconds(1.9));
   Swap(boss1, boss2go);
   Sound(Se::Caught);
+  if (withCatch) Sound(*withCatch);
   co_await Wait(Seconds(1.9));
   Out(picture, 2);
 }

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -171,13 +172,22 @@ class StageScript : public Behaviour, public IStageManager {
     std::vector<std::string> parts;
     std::string result;
     int gathered = 0;
+    std::set<std::string> have;  // the parts handed out so far, by name
   };
   void Gather(Recipe& r);
+  // For parts handed out on every tap: the merge waits until each part was handed out at least
+  // once, however often another was taken, then starts over.
+  void Gather(Recipe& r, const std::string& part);
   // Hides every slot of the bar that holds one of `parts` and hands out `result`.
   void ItemlistReset(const std::vector<std::string>& parts, const std::string& result);
   static void Swap(Object from, Object to) {
     from.Hide();
     to.Show();
+  }
+  // Shows `o` and tweens it by `by` from where the scene put it, so the scene sets the start.
+  static void ShowAndMoveBy(Object o, Vec2 by, Seconds time) {
+    Vec2 at = o.Show().Pos();
+    o.MoveTo({at.x + by.x, at.y + by.y}, time);
   }
   void Sound(Se se) { Sound(static_cast<int>(se)); }
   void Sound(int stageSound) { ctx.audio().SoundSE("STAGE", stageSound); }
@@ -191,7 +201,9 @@ class StageScript : public Behaviour, public IStageManager {
   // Raises "CLEAR" on a first clear (then `onFirst`, then the complete event), opens the clear
   // panel with picture `picture` and plays the jingle. A stage has one outcome: after a clear or
   // an out, further ones are ignored.
-  void ClearWith(int picture, Jingle jingle, bool hideArrows, const std::function<void()>& onFirst = nullptr);
+  // `instead`: a "STAGE" sound that a stage's clear plays in place of the jingle.
+  void ClearWith(int picture, Jingle jingle, bool hideArrows, const std::function<void()>& onFirst = nullptr,
+                 std::optional<Se> instead = std::nullopt);
   void OutWith(int picture, int jingle, bool sendEvent = true);
 
   // The boss's walk past, the hero's run-off, and the clear.
@@ -257,16 +269,19 @@ class FormAStage : public StageScript {
 class FormBStage : public StageScript {
  public:
   FormBStage(Scene& scene, GameContext& ctx, int stageNo) : StageScript(scene, ctx, stageNo) {
-    boss2go = Find("boss2go");
+    boss2go = scene.Find("boss2go");  // a stage without the boss has none
   }
 
  protected:
-  void Clear(int picture) { ClearWith(picture, Jingle::ClearB, true); }
+  void Clear(int picture) { ClearWith(picture, Jingle::ClearB, true, nullptr, clearSound); }
   // Stages 59 to 97 raise the block panel first (`block`).
   void Out(int picture, int jingle = 2, bool block = false);
-  Sequence BossStopGO(int i, float yPos, int picture = 1);
+  // `withCatch` sounds right after the catch's own sound, in the stages that add one.
+  Sequence BossStopGO(int i, float yPos, int picture = 1, std::optional<Se> withCatch = std::nullopt);
   Sequence BossAwayCL(int i, float yPos, int picture);
   Object boss2go;
+  // A stage whose clear sounds a "STAGE" sound rather than the jingle.
+  std::optional<Se> clearSound;
 };
 
 // The scenes of the two chains, stage 24's (the intro "Stage0", the cut-scene "Stage24", then

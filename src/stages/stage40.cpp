@@ -62,14 +62,17 @@ class Stage40Manager final : public FormAStage {
     co_await Wait(Seconds(1));
     Swap(boss2, boss38);
     co_await Wait(Seconds(1));
-    (decoy ? bed5 : bed6).Show();
+    if (decoy)
+      bed5.Show();
+    else
+      bed6.Show();
     Sound(Se::Swish);
+    // Found in the bed: 1.5 s and the out; the model instead: the boss recoils and flees.
+    co_await Wait(Seconds(decoy ? 1 : 1.5));
     if (!decoy) {
-      co_await Wait(Seconds(1.5));
       Out(1);
       co_return;
     }
-    co_await Wait(Seconds(1));
     Swap(boss38, boss41);
     Sound(Se::Yelp);
     co_await Wait(Seconds(1.5));
