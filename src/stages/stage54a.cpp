@@ -50,8 +50,7 @@ class Stage54aManager final : public ChainStage {
     youngBoss3.Hide();
     youngBoss5.Show().SetPos({300, -53}).SetScale({-1, 1});
     Sound(Se::Hop);
-    Play(Dash(youngBoss5, -200, Seconds(1), Seconds(1),
-              [this] { Play(FadeOut(Seconds(0), Seconds(2), "Stage54b")); }));
+    Play(Dash(youngBoss5, -200, Seconds(1), Seconds(1), [this] { Play(FadeOut(Seconds(0), Seconds(2), "Stage54b")); }));
   }
 
   Object sceneLoadPanel_54a = Find("sceneLoadPanel_54a");
