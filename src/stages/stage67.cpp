@@ -83,13 +83,13 @@ class Stage67Manager final : public FormBStage {
 
   Object bananaGood = Find("bananaGood"), bananaBad = Find("bananaBad");
   std::vector<Object> fallen = FindAll({"box1item", "box2item", "box3item"});
-  std::vector<Object> stack = FindAll({"box1", "box2", "box3"});  // bottom to top
-  Object buka1go = Find("buka1go");                                // holding out the banana to Kou
-  Object buka2go = Find("buka2go");                                // at the carrier's elbow
-  Object buka3cl = Find("buka3cl");                                // standing stock-still behind the pile
-  Object ds1 = Find("ds1"), ds2 = Find("ds2"), ds3 = Find("ds3");  // carrying, slipping, floored
+  std::vector<Object> stack = FindAll({"box1", "box2", "box3"});         // bottom to top
+  Object buka1go = Find("buka1go");                                      // holding out the banana to Kou
+  Object buka2go = Find("buka2go");                                      // at the carrier's elbow
+  Object buka3cl = Find("buka3cl");                                      // standing stock-still behind the pile
+  Object ds1 = Find("ds1"), ds2 = Find("ds2"), ds3 = Find("ds3");        // carrying, slipping, floored
   Object kou1 = Find("kou1"), kou2 = Find("kou2"), kou3 = Find("kou3");  // waiting, eating, raging
-  int box = 1;  // the number of the next carton on the pile
+  int box = 1;                                                           // the number of the next carton on the pile
 };
 
 SLIP_STAGE(Stage67Manager)
