@@ -110,6 +110,16 @@ void StageScript::Gather(Recipe& r) {
   });
 }
 
+void StageScript::Gather(Recipe& r, const std::string& part) {
+  r.have.insert(part);
+  for (auto& p : r.parts)
+    if (!r.have.count(p)) return;
+  AfterDialog([this, &r] {
+    r.have.clear();
+    ItemlistReset(r.parts, r.result);
+  });
+}
+
 void StageScript::ItemlistReset(const std::vector<std::string>& parts, const std::string& result) {
   for (int i = 1; i <= 5; ++i) {
     Object slot = uiManager->itemList.Child("Item" + std::to_string(i));

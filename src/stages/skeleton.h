@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -171,8 +172,12 @@ class StageScript : public Behaviour, public IStageManager {
     std::vector<std::string> parts;
     std::string result;
     int gathered = 0;
+    std::set<std::string> have;  // the parts handed out so far, by name
   };
   void Gather(Recipe& r);
+  // For parts handed out on every tap: the merge waits until each part was handed out at least
+  // once, however often another was taken, then starts over.
+  void Gather(Recipe& r, const std::string& part);
   // Hides every slot of the bar that holds one of `parts` and hands out `result`.
   void ItemlistReset(const std::vector<std::string>& parts, const std::string& result);
   static void Swap(Object from, Object to) {
