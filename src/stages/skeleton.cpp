@@ -130,7 +130,8 @@ void StageScript::ItemlistReset(const std::vector<std::string>& parts, const std
   Give(result);
 }
 
-void StageScript::ClearWith(int picture, Jingle jingle, bool hideArrows, const std::function<void()>& onFirst) {
+void StageScript::ClearWith(int picture, Jingle jingle, bool hideArrows, const std::function<void()>& onFirst,
+                            std::optional<Se> instead) {
   if (!uiManager || uiManager->Finished()) return;
   if (RaiseClear(ctx.rt, thisStageNo)) {
     if (onFirst) onFirst();
@@ -138,7 +139,10 @@ void StageScript::ClearWith(int picture, Jingle jingle, bool hideArrows, const s
   }
   if (hideArrows) uiManager->BtnsFalse();
   uiManager->StageClear(picture);
-  ctx.audio().SoundSE("RESULT", static_cast<int>(jingle));
+  if (instead)
+    Sound(*instead);
+  else
+    ctx.audio().SoundSE("RESULT", static_cast<int>(jingle));
 }
 
 void StageScript::OutWith(int picture, int jingle, bool sendEvent) {

@@ -201,7 +201,9 @@ class StageScript : public Behaviour, public IStageManager {
   // Raises "CLEAR" on a first clear (then `onFirst`, then the complete event), opens the clear
   // panel with picture `picture` and plays the jingle. A stage has one outcome: after a clear or
   // an out, further ones are ignored.
-  void ClearWith(int picture, Jingle jingle, bool hideArrows, const std::function<void()>& onFirst = nullptr);
+  // `instead`: a "STAGE" sound that a stage's clear plays in place of the jingle.
+  void ClearWith(int picture, Jingle jingle, bool hideArrows, const std::function<void()>& onFirst = nullptr,
+                 std::optional<Se> instead = std::nullopt);
   void OutWith(int picture, int jingle, bool sendEvent = true);
 
   // The boss's walk past, the hero's run-off, and the clear.
@@ -271,13 +273,15 @@ class FormBStage : public StageScript {
   }
 
  protected:
-  void Clear(int picture) { ClearWith(picture, Jingle::ClearB, true); }
+  void Clear(int picture) { ClearWith(picture, Jingle::ClearB, true, nullptr, clearSound); }
   // Stages 59 to 97 raise the block panel first (`block`).
   void Out(int picture, int jingle = 2, bool block = false);
   // `withCatch` sounds right after the catch's own sound, in the stages that add one.
   Sequence BossStopGO(int i, float yPos, int picture = 1, std::optional<Se> withCatch = std::nullopt);
   Sequence BossAwayCL(int i, float yPos, int picture);
   Object boss2go;
+  // A stage whose clear sounds a "STAGE" sound rather than the jingle.
+  std::optional<Se> clearSound;
 };
 
 // The scenes of the chain of stage 24 (the intro "Stage0", the cut-scene "Stage24", then
