@@ -273,11 +273,17 @@ class FormBStage : public StageScript {
   }
 
  protected:
-  void Clear(int picture) { ClearWith(picture, Jingle::ClearB, true, nullptr, clearSound); }
+  // A few stages clear to another jingle (`jingle`).
+  void Clear(int picture, Jingle jingle = Jingle::ClearB) { ClearWith(picture, jingle, true, nullptr, clearSound); }
   // Stages 59 to 97 raise the block panel first (`block`).
   void Out(int picture, int jingle = 2, bool block = false);
+  void Out(int picture, Jingle jingle, bool block = false) { Out(picture, static_cast<int>(jingle), block); }
   // `withCatch` sounds right after the catch's own sound, in the stages that add one.
   Sequence BossStopGO(int i, float yPos, int picture = 1, std::optional<Se> withCatch = std::nullopt);
+  // The first step of BossStopGO alone, for a stage whose boss does something else once he
+  // stops: he walks in along lane i to where his stop pose stands. Returns the wait until he
+  // is there: `co_await Wait(WalkUp(1, -200));`.
+  Seconds WalkUp(int i, float yPos);
   Sequence BossAwayCL(int i, float yPos, int picture);
   Object boss2go;
   // A stage whose clear sounds a "STAGE" sound rather than the jingle.
