@@ -175,6 +175,15 @@ Sequence StageScript::RunOff(Object pose, Vec2 to, std::function<void()> then) {
   then();
 }
 
+Sequence StageScript::Strip(std::vector<Beat> beats, std::function<void()> then) {
+  for (const Beat& b : beats) {
+    if (b.sound) Sound(*b.sound);
+    Swap(b.from, b.to);
+    co_await Wait(b.hold);
+  }
+  then();
+}
+
 Sequence StageScript::BossStop(Catch c, std::function<void()> out) {
   boss1.MoveTo(c.to, c.walk);
   co_await Wait(c.wait);
@@ -191,14 +200,6 @@ void FormBStage::Out(int picture, int jingle, bool block) {
   }
   OutWith(picture, jingle);
 }
-
-namespace {
-struct Lane {
-  float from, to;
-};
-Lane StopLane(int i) { return i == 1 ? Lane{-1220, -370} : i == 2 ? Lane{-500, 350} : Lane{0, 0}; }
-Lane AwayLane(int i) { return i == 1 ? Lane{-1110, 390} : i == 2 ? Lane{-300, 1200} : Lane{0, 0}; }
-}  // namespace
 
 Seconds FormBStage::WalkUp(int i, float yPos) {
   Lane lane = StopLane(i);
