@@ -175,6 +175,15 @@ Sequence StageScript::RunOff(Object pose, Vec2 to, std::function<void()> then) {
   then();
 }
 
+Sequence StageScript::Strip(std::vector<Beat> beats, std::function<void()> then) {
+  for (const Beat& b : beats) {
+    if (b.sound) Sound(*b.sound);
+    Swap(b.from, b.to);
+    co_await Wait(b.hold);
+  }
+  then();
+}
+
 Sequence StageScript::BossStop(Catch c, std::function<void()> out) {
   boss1.MoveTo(c.to, c.walk);
   co_await Wait(c.wait);
@@ -192,22 +201,18 @@ void FormBStage::Out(int picture, int jingle, bool block) {
   OutWith(picture, jingle);
 }
 
-namespace {
-struct Lane {
-  float from, to;
-};
-Lane StopLane(int i) { return i == 1 ? Lane{-1220, -370} : i == 2 ? Lane{-500, 350} : Lane{0, 0}; }
-Lane AwayLane(int i) { return i == 1 ? Lane{-1110, 390} : i == 2 ? Lane{-300, 1200} : Lane{0, 0}; }
-}  // namespace
-
-Sequence FormBStage::BossStopGO(int i, float yPos, int picture, std::optional<Se> withCatch) {
+Seconds FormBStage::WalkUp(int i, float yPos) {
   Lane lane = StopLane(i);
   uiManager->BtnsFalse();
   blockPanel.Show();
   boss1.Show().SetPos({lane.from, yPos});
   boss2go.SetPos({lane.to, yPos - 11});
   boss1.MoveTo({lane.to, yPos}, Seconds(1.4));
-  co_await Wait(Seconds(1.9));
+  return Seconds(1.9);
+}
+
+Sequence FormBStage::BossStopGO(int i, float yPos, int picture, std::optional<Se> withCatch) {
+  co_await Wait(WalkUp(i, yPos));
   Swap(boss1, boss2go);
   Sound(Se::Caught);
   if (withCatch) Sound(*withCatch);

@@ -194,6 +194,14 @@ class StageScript : public Behaviour, public IStageManager {
   // A jingle in the middle of a sequence, not as its ending.
   void Sound(Jingle j) { ctx.audio().SoundSE("RESULT", static_cast<int>(j)); }
   void Play(Sequence s) { scene.Start(std::move(s)); }
+  // One panel of a sequence told as a strip: a sound, one picture traded for the next, a pause.
+  struct Beat {
+    std::optional<Se> sound;
+    Object from, to;  // either may be left out
+    Seconds hold;
+  };
+  // The beats in turn, then `then`.
+  Sequence Strip(std::vector<Beat> beats, std::function<void()> then);
   void After(Seconds delay, std::function<void()> f) { scene.After(delay, std::move(f)); }
   void Log(const std::string& line) { ctx.rt.Log(line); }
   int StoredClear() const { return slip::StoredClear(ctx.rt); }
@@ -273,12 +281,25 @@ class FormBStage : public StageScript {
   }
 
  protected:
-  void Clear(int picture) { ClearWith(picture, Jingle::ClearB, true, nullptr, clearSound); }
+  // A few stages clear to another jingle (`jingle`).
+  void Clear(int picture, Jingle jingle = Jingle::ClearB) { ClearWith(picture, jingle, true, nullptr, clearSound); }
   // Stages 59 to 97 raise the block panel first (`block`).
   void Out(int picture, int jingle = 2, bool block = false);
+  void Out(int picture, Jingle jingle, bool block = false) { Out(picture, static_cast<int>(jingle), block); }
   // `withCatch` sounds right after the catch's own sound, in the stages that add one.
   Sequence BossStopGO(int i, float yPos, int picture = 1, std::optional<Se> withCatch = std::nullopt);
+  // The first step of BossStopGO alone, for a stage whose boss does something else once he
+  // stops: he walks in along lane i to where his stop pose stands. Returns the wait until he
+  // is there: `co_await Wait(WalkUp(1, -200));`.
+  Seconds WalkUp(int i, float yPos);
   Sequence BossAwayCL(int i, float yPos, int picture);
+  // Where the boss's walks start and end, by the lane a stage names; also for the stages whose
+  // walk goes on past the standard catch.
+  struct Lane {
+    float from, to;
+  };
+  static Lane StopLane(int i) { return i == 1 ? Lane{-1220, -370} : i == 2 ? Lane{-500, 350} : Lane{0, 0}; }
+  static Lane AwayLane(int i) { return i == 1 ? Lane{-1110, 390} : i == 2 ? Lane{-300, 1200} : Lane{0, 0}; }
   Object boss2go;
   // A stage whose clear sounds a "STAGE" sound rather than the jingle.
   std::optional<Se> clearSound;

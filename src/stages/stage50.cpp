@@ -13,16 +13,8 @@ class Stage50Manager final : public FormAStage {
     OnTap("Tap_Boss6", &Stage50Manager::TapBoss6);
     OnTap("Tap_Pot", &Stage50Manager::TapPot);
     OnTap("Tap_Door1", &Stage50Manager::TapDoor1);
-    OnDrop("carrot", "drop1", [this] {
-      usedCarrot = true;
-      Sound(Se::Place);
-      if (usedPotato) CurryFix();
-    });
-    OnDrop("potato", "drop1", [this] {
-      usedPotato = true;
-      Sound(Se::Place);
-      if (usedCarrot) CurryFix();
-    });
+    OnDrop("carrot", "drop1", [this] { IntoPot(usedCarrot, usedPotato); });
+    OnDrop("potato", "drop1", [this] { IntoPot(usedPotato, usedCarrot); });
     OnDrop("curry", "drop2", &Stage50Manager::CurryToRice);
   }
 
@@ -53,6 +45,13 @@ class Stage50Manager final : public FormAStage {
     door2.Show();
     Sound(Se::Hop);
     After(Seconds(1), [this] { Clear(1); });
+  }
+
+  // Either vegetable may go in first; the second finishes the curry.
+  void IntoPot(bool& used, bool otherIn) {
+    used = true;
+    Sound(Se::Place);
+    if (otherIn) CurryFix();
   }
 
   void CurryFix() {

@@ -57,18 +57,13 @@ class Stage68Manager final : public FormBStage {
  private:
   void Wrong() {
     Sound(Se::Place);
-    Play(ArabGo());
+    ArabGo();
   }
 
-  Sequence ArabGo() {
+  void ArabGo() {
     Block();
-    Swap(arab1, arab2);
-    Sound(Se::WrongAnswer);
-    co_await Wait(Seconds(0.8));
-    Swap(buka0, buka2go);
-    Sound(Se::Caught);
-    co_await Wait(Seconds(2));
-    Out(59, 2, true);
+    Play(Strip({{Se::WrongAnswer, arab1, arab2, Seconds(0.8)}, {Se::Caught, buka0, buka2go, Seconds(2)}},
+               [this] { Out(59, 2, true); }));
   }
 
   // The clear comes from the toss, not from the boss's walk, which only passes.
