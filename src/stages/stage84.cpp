@@ -38,12 +38,7 @@ class Stage84Manager final : public FormBStage {
 
   // The walk and stop of the catch, but the boss sees only a barber at work.
   Sequence BossLooks() {
-    uiManager->BtnsFalse();
-    blockPanel.Show();
-    boss1.Show().SetPos({-500, -200});
-    boss2go.SetPos({350, -211});
-    boss1.MoveTo({350, -200}, Seconds(1.4));
-    co_await Wait(Seconds(1.9));
+    co_await Wait(WalkUp(2, -200));
     Swap(boss1, boss2go);
     Sound(Se::Caught);
     co_await Wait(Seconds(1.5));
