@@ -201,8 +201,7 @@ void FormBStage::Out(int picture, int jingle, bool block) {
   OutWith(picture, jingle);
 }
 
-Seconds FormBStage::WalkUp(int i, float yPos) {
-  Lane lane = StopLane(i);
+Seconds FormBStage::WalkUp(Lane lane, float yPos) {
   uiManager->BtnsFalse();
   blockPanel.Show();
   boss1.Show().SetPos({lane.from, yPos});
@@ -211,8 +210,8 @@ Seconds FormBStage::WalkUp(int i, float yPos) {
   return Seconds(1.9);
 }
 
-Sequence FormBStage::BossStopGO(int i, float yPos, int picture, std::optional<Se> withCatch) {
-  co_await Wait(WalkUp(i, yPos));
+Sequence FormBStage::BossStopGO(Lane lane, float yPos, int picture, std::optional<Se> withCatch) {
+  co_await Wait(WalkUp(lane, yPos));
   Swap(boss1, boss2go);
   Sound(Se::Caught);
   if (withCatch) Sound(*withCatch);

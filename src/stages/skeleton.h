@@ -286,20 +286,26 @@ class FormBStage : public StageScript {
   // Stages 59 to 97 raise the block panel first (`block`).
   void Out(int picture, int jingle = 2, bool block = false);
   void Out(int picture, Jingle jingle, bool block = false) { Out(picture, static_cast<int>(jingle), block); }
-  // `withCatch` sounds right after the catch's own sound, in the stages that add one.
-  Sequence BossStopGO(int i, float yPos, int picture = 1, std::optional<Se> withCatch = std::nullopt);
-  // The first step of BossStopGO alone, for a stage whose boss does something else once he
-  // stops: he walks in along lane i to where his stop pose stands. Returns the wait until he
-  // is there: `co_await Wait(WalkUp(1, -200));`.
-  Seconds WalkUp(int i, float yPos);
-  Sequence BossAwayCL(int i, float yPos, int picture);
-  // Where the boss's walks start and end, by the lane a stage names; also for the stages whose
-  // walk goes on past the standard catch.
+  // Where the boss's walk starts and where it stops (or leaves), by the lane number the stages
+  // pass: the catch 1 from -1220 to -370, 2 from -500 to 350; the walk past 1 from -1110 to 390,
+  // 2 from -300 to 1200; any other number stays at 0.
   struct Lane {
     float from, to;
   };
   static Lane StopLane(int i) { return i == 1 ? Lane{-1220, -370} : i == 2 ? Lane{-500, 350} : Lane{0, 0}; }
   static Lane AwayLane(int i) { return i == 1 ? Lane{-1110, 390} : i == 2 ? Lane{-300, 1200} : Lane{0, 0}; }
+  // `withCatch` sounds right after the catch's own sound, in the stages that add one.
+  Sequence BossStopGO(int i, float yPos, int picture = 1, std::optional<Se> withCatch = std::nullopt) {
+    return BossStopGO(StopLane(i), yPos, picture, withCatch);
+  }
+  // The catch on a lane of the stage's own.
+  Sequence BossStopGO(Lane lane, float yPos, int picture = 1, std::optional<Se> withCatch = std::nullopt);
+  // The first step of BossStopGO alone, for a stage whose boss does something else once he
+  // stops: he walks in along lane i to where his stop pose stands. Returns the wait until he
+  // is there: `co_await Wait(WalkUp(1, -200));`.
+  Seconds WalkUp(int i, float yPos) { return WalkUp(StopLane(i), yPos); }
+  Seconds WalkUp(Lane lane, float yPos);
+  Sequence BossAwayCL(int i, float yPos, int picture);
   Object boss2go;
   // A stage whose clear sounds a "STAGE" sound rather than the jingle.
   std::optional<Se> clearSound;
