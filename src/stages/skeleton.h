@@ -179,6 +179,11 @@ class StageScript : public Behaviour, public IStageManager {
     from.Hide();
     to.Show();
   }
+  // Shows `o` and tweens it by `by` from where the scene put it, so the scene sets the start.
+  static void ShowAndMoveBy(Object o, Vec2 by, Seconds time) {
+    Vec2 at = o.Show().Pos();
+    o.MoveTo({at.x + by.x, at.y + by.y}, time);
+  }
   void Sound(Se se) { Sound(static_cast<int>(se)); }
   void Sound(int stageSound) { ctx.audio().SoundSE("STAGE", stageSound); }
   // A jingle in the middle of a sequence, not as its ending.
@@ -257,7 +262,7 @@ class FormAStage : public StageScript {
 class FormBStage : public StageScript {
  public:
   FormBStage(Scene& scene, GameContext& ctx, int stageNo) : StageScript(scene, ctx, stageNo) {
-    boss2go = Find("boss2go");
+    boss2go = scene.Find("boss2go");  // a stage without the boss has none
   }
 
  protected:
