@@ -282,7 +282,8 @@ class FormBStage : public StageScript {
 
  protected:
   // A few stages clear to another jingle (`jingle`).
-  void Clear(int picture, Jingle jingle = Jingle::ClearB) { ClearWith(picture, jingle, true, nullptr, clearSound); }
+  void Clear(int picture) { Clear(picture, clearJingle); }
+  void Clear(int picture, Jingle jingle) { ClearWith(picture, jingle, true, nullptr, clearSound); }
   // Stages 59 to 97 raise the block panel first (`block`).
   void Out(int picture, int jingle = 2, bool block = false);
   void Out(int picture, Jingle jingle, bool block = false) { Out(picture, static_cast<int>(jingle), block); }
@@ -309,6 +310,8 @@ class FormBStage : public StageScript {
   Object boss2go;
   // A stage whose clear sounds a "STAGE" sound rather than the jingle.
   std::optional<Se> clearSound;
+  // The jingle of the clears that name none, BossAwayCL's among them.
+  Jingle clearJingle = Jingle::ClearB;
 };
 
 // The scenes of the two chains, stage 24's (the intro "Stage0", the cut-scene "Stage24", then
