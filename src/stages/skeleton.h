@@ -312,10 +312,12 @@ class FormBStage : public StageScript {
   std::optional<Se> clearSound;
 };
 
-// The scenes of the chain of stage 24 (the intro "Stage0", the cut-scene "Stage24", then
-// "Stage24a" to "Stage24c"): no stage number and no progression event, success loads the next
-// scene, and an out sends no fail event. They come and go through their own black panel
-// (`fadePanel`, whose `fadeRect` fades), which lies over the frame and swallows taps while shown.
+// The scenes of the two chains, stage 24's (the intro "Stage0", the cut-scene "Stage24", then
+// "Stage24a" to "Stage24c") and stage 54's ("Stage54a", "Stage54b"): no stage number and no
+// progression event, success loads the next scene, and an out sends no fail event. They come
+// and go through their own black panel (`fadePanel`, whose `fadeRect` fades), which lies over
+// the frame and swallows taps while shown. The first played scene of each chain opens behind a
+// loading panel of its own, the others from black; in every one the one played walks in first.
 class ChainStage : public StageScript {
  public:
   ChainStage(Scene& scene, GameContext& ctx, bool framed = true);
@@ -331,18 +333,34 @@ class ChainStage : public StageScript {
     if (!ctx.audio().pause) ctx.audio().ChangeBGM(name);
   }
   void Load(std::string scene) { ctx.rt.LoadScene(std::move(scene)); }
+  // The chain's music, then 2.5 s behind `panel` (labelled `label`), then 1 s more before
+  // `walker` walks in and becomes `standing`.
+  void OpenBehindLoading(Object panel, Object label, Object walker, Object standing);
+  // From black (`FadeIn`) to `walker` walking in and becoming `standing`.
+  void OpenFromBlack(Object walker, Object standing);
   // 1 s of black, 2 s of fading to clear, then the panel goes and `then` runs.
   Sequence FadeIn(std::function<void()> then);
   // After `before`, the panel rises and fades to black over 2 s; `hold` after it rose, `next`
   // loads. `as` runs as the panel rises.
   Sequence FadeOut(Seconds before, Seconds hold, std::string next, std::function<void()> as = nullptr);
-  // The second boss walks in (`walker`) and stands (`standing`); play begins.
+  // `walker` runs in along his own height to x -500 and stands (`standing`); play begins.
   Sequence WalkIn(Object walker, Object standing);
+  // Away once the danger has passed: a second after he came out, `runner` dashes along his own
+  // height to `x` over `run`; `then` runs `wait` after the dash began.
+  Sequence Dash(Object runner, float x, Seconds run, Seconds wait, std::function<void()> then);
+  // Side to side, a dance of two fans: out to `right` facing right, back to `left` facing left,
+  // `rounds` times, with a hop at each turn if `hops`; then `then`.
+  Sequence Sway(Object dancer, Vec2 right, Vec2 left, int rounds, bool hops, std::function<void()> then);
   // The gorilla walks `to` and takes the second boss (`catcher`): out 12.
   Sequence GorillaCatch(Object gorilla, Vec2 to, Object catcher);
-  void Out(int picture);
+  // The out panel and, unmuted, the music "no" and `jingle`.
+  void Out(int picture, Jingle jingle);
 
   Object fadePanel, fadeRect;
+
+ private:
+  // The block panel holds a second longer after the loading panel has gone; then the walk-in.
+  Sequence LateWalkIn(Object walker, Object standing);
 };
 
 // Stage scripts announce themselves by class name, for the scene files that name them.
