@@ -219,13 +219,13 @@ Sequence FormBStage::BossStopGO(Lane lane, float yPos, int picture, std::optiona
   Out(picture, 2);
 }
 
-Sequence FormBStage::BossAwayCL(int i, float yPos, int picture) {
+Sequence FormBStage::BossAwayCL(int i, float yPos, int picture, Seconds wait) {
   Lane lane = AwayLane(i);
   uiManager->BtnsFalse();
   blockPanel.Show();
   boss1.Show().SetPos({lane.from, yPos});
   boss1.MoveTo({lane.to, yPos}, Seconds(3));
-  co_await Wait(Seconds(3.5));
+  co_await Wait(wait);
   Clear(picture);
 }
 

@@ -306,7 +306,8 @@ class FormBStage : public StageScript {
   // is there: `co_await Wait(WalkUp(1, -200));`.
   Seconds WalkUp(int i, float yPos) { return WalkUp(StopLane(i), yPos); }
   Seconds WalkUp(Lane lane, float yPos);
-  Sequence BossAwayCL(int i, float yPos, int picture);
+  // `wait`: from the start of the walk to the clear; a stage with a longer gag after it waits more.
+  Sequence BossAwayCL(int i, float yPos, int picture, Seconds wait = Seconds(3.5));
   Object boss2go;
   // A stage whose clear sounds a "STAGE" sound rather than the jingle.
   std::optional<Se> clearSound;
