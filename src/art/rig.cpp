@@ -114,6 +114,15 @@ bool ReadJoint(const toml::table& t, const char* key, Point (&j)[2]) {
   return a && a->size() == 2 && ReadPoint(a->get(0), j[0]) && ReadPoint(a->get(1), j[1]);
 }
 
+// Every rig file adds names of its own: a second definition would silently replace the first,
+// and a stage drawn with one would show the other.
+template <class Map>
+bool Fresh(const Map& map, std::string_view name, const char* kind, std::string& error) {
+  if (!map.contains(name)) return true;
+  error = std::string("the rig defines ") + kind + " '" + std::string(name) + "' twice";
+  return false;
+}
+
 }  // namespace
 
 std::optional<Rig> Rig::Load(const std::vector<std::string>& texts, std::string& error) {
@@ -135,6 +144,7 @@ std::optional<Rig> Rig::Load(const std::vector<std::string>& texts, std::string&
           ch.under = (*c)["under"].value_or(std::string());
           ch.over = (*c)["over"].value_or(std::string());
           ch.chest = (*c)["chest"].value_or(std::string());
+          if (!Fresh(rig.cast_, name.str(), "a character", error)) return std::nullopt;
           rig.cast_[std::string(name.str())] = ch;
         }
       if (auto* poses = t["pose"].as_table())
@@ -154,12 +164,14 @@ std::optional<Rig> Rig::Load(const std::vector<std::string>& texts, std::string&
                     "' needs arm_far, arm_near, leg_far and leg_near as [[x, y], [x, y]]";
             return std::nullopt;
           }
+          if (!Fresh(rig.poses_, name.str(), "a pose", error)) return std::nullopt;
           rig.poses_[std::string(name.str())] = pose;
         }
       if (auto* faces = t["face"].as_table())
         for (auto& [name, v] : *faces) {
           const toml::table* f = v.as_table();
           if (!f) continue;
+          if (!Fresh(rig.faces_, name.str(), "a face", error)) return std::nullopt;
           rig.faces_[std::string(name.str())] = {(*f)["eyes"].value_or(std::string("dot")),
                                                  (*f)["mouth"].value_or(std::string("smile"))};
         }
@@ -186,6 +198,7 @@ std::optional<Rig> Rig::Load(const std::vector<std::string>& texts, std::string&
           }
           x.svg = (*e)["svg"].value_or(std::string());
           x.behind = (*e)["behind"].value_or(false);
+          if (!Fresh(rig.extras_, name.str(), "an extra", error)) return std::nullopt;
           rig.extras_[std::string(name.str())] = x;
         }
     }

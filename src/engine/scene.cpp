@@ -805,14 +805,22 @@ void Scene::UpdateDrag() {
       now.push_back(t);
   }
   auto handler = drags_[id];
+  bool left = false;
   for (auto it = inside_.begin(); it != inside_.end();) {
     if (std::find(now.begin(), now.end(), *it) == now.end()) {
       std::string tag = data_->nodes[*it].a.tag;
       it = inside_.erase(it);
+      left = true;
       if (handler.leave) Guard([&] { handler.leave(tag); });
     } else {
       ++it;
     }
+  }
+  // Out of one of two overlapping targets, the finger is still over the other: the last one
+  // entered of those it is still over is the target again.
+  if (left && !inside_.empty() && handler.enter) {
+    std::string tag = data_->nodes[inside_.back()].a.tag;
+    Guard([&] { handler.enter(tag); });
   }
   for (int t : now) {
     if (std::find(inside_.begin(), inside_.end(), t) != inside_.end()) continue;

@@ -201,8 +201,7 @@ void FormBStage::Out(int picture, int jingle, bool block) {
   OutWith(picture, jingle);
 }
 
-Seconds FormBStage::WalkUp(int i, float yPos) {
-  Lane lane = StopLane(i);
+Seconds FormBStage::WalkUp(Lane lane, float yPos) {
   uiManager->BtnsFalse();
   blockPanel.Show();
   boss1.Show().SetPos({lane.from, yPos});
@@ -211,8 +210,8 @@ Seconds FormBStage::WalkUp(int i, float yPos) {
   return Seconds(1.9);
 }
 
-Sequence FormBStage::BossStopGO(int i, float yPos, int picture, std::optional<Se> withCatch) {
-  co_await Wait(WalkUp(i, yPos));
+Sequence FormBStage::BossStopGO(Lane lane, float yPos, int picture, std::optional<Se> withCatch) {
+  co_await Wait(WalkUp(lane, yPos));
   Swap(boss1, boss2go);
   Sound(Se::Caught);
   if (withCatch) Sound(*withCatch);
@@ -261,13 +260,59 @@ Sequence ChainStage::FadeOut(Seconds before, Seconds hold, std::string next, std
   Load(next);
 }
 
+void ChainStage::OpenBehindLoading(Object panel, Object label, Object walker, Object standing) {
+  Music("st24");
+  SetLabel(label, "chain_loading");
+  panel.Show();
+  After(Seconds(2.5), [this, panel, walker, standing]() mutable {
+    panel.Hide();
+    Play(LateWalkIn(walker, standing));
+  });
+  ctx.audio().SoundSE("SYSTEM", 2);
+}
+
+Sequence ChainStage::LateWalkIn(Object walker, Object standing) {
+  blockPanel.Show();
+  co_await Wait(Seconds(1));
+  Play(WalkIn(walker, standing));
+}
+
+void ChainStage::OpenFromBlack(Object walker, Object standing) {
+  fadePanel.Show();
+  Play(FadeIn([this, walker, standing] { Play(WalkIn(walker, standing)); }));
+}
+
 Sequence ChainStage::WalkIn(Object walker, Object standing) {
   blockPanel.Show();
   ctx.audio().SoundSE("SYSTEM", 2);
-  walker.MoveTo({-500, -63}, Seconds(1));
+  walker.MoveXTo(-500, Seconds(1));
   co_await Wait(Seconds(1.5));
   Swap(walker, standing);
   blockPanel.Hide();
+}
+
+Sequence ChainStage::Dash(Object runner, float x, Seconds run, Seconds wait, std::function<void()> then) {
+  co_await Wait(Seconds(1));
+  ctx.audio().SoundSE("SYSTEM", 2);
+  runner.MoveXTo(x, run);
+  co_await Wait(wait);
+  then();
+}
+
+Sequence ChainStage::Sway(Object dancer, Vec2 right, Vec2 left, int rounds, bool hops, std::function<void()> then) {
+  for (int i = 0; i < rounds; ++i) {
+    dancer.MoveTo(right, Seconds(0.3));
+    co_await Wait(Seconds(0.3));
+    dancer.SetScale({-1, 1});
+    co_await Wait(Seconds(0.1));
+    if (hops) Sound(Se::Hop);
+    dancer.MoveTo(left, Seconds(0.3));
+    co_await Wait(Seconds(0.3));
+    dancer.SetScale({1, 1});
+    co_await Wait(Seconds(0.1));
+    if (hops) Sound(Se::Hop);
+  }
+  if (then) then();
 }
 
 Sequence ChainStage::GorillaCatch(Object gorilla, Vec2 to, Object catcher) {
@@ -277,14 +322,14 @@ Sequence ChainStage::GorillaCatch(Object gorilla, Vec2 to, Object catcher) {
   Swap(gorilla, catcher);
   Sound(Se::Shock);
   co_await Wait(Seconds(0.5));
-  Out(12);
+  Out(12, Jingle::Dread);
 }
 
-void ChainStage::Out(int picture) {
+void ChainStage::Out(int picture, Jingle jingle) {
   if (!uiManager || uiManager->Finished()) return;
   uiManager->StageOut(picture);
   Music("no");
-  Sound(Jingle::Dread);
+  Sound(jingle);
 }
 
 namespace {

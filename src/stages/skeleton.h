@@ -286,29 +286,37 @@ class FormBStage : public StageScript {
   // Stages 59 to 97 raise the block panel first (`block`).
   void Out(int picture, int jingle = 2, bool block = false);
   void Out(int picture, Jingle jingle, bool block = false) { Out(picture, static_cast<int>(jingle), block); }
-  // `withCatch` sounds right after the catch's own sound, in the stages that add one.
-  Sequence BossStopGO(int i, float yPos, int picture = 1, std::optional<Se> withCatch = std::nullopt);
-  // The first step of BossStopGO alone, for a stage whose boss does something else once he
-  // stops: he walks in along lane i to where his stop pose stands. Returns the wait until he
-  // is there: `co_await Wait(WalkUp(1, -200));`.
-  Seconds WalkUp(int i, float yPos);
-  Sequence BossAwayCL(int i, float yPos, int picture);
-  // Where the boss's walks start and end, by the lane a stage names; also for the stages whose
-  // walk goes on past the standard catch.
+  // Where the boss's walk starts and where it stops (or leaves), by the lane number the stages
+  // pass: the catch 1 from -1220 to -370, 2 from -500 to 350; the walk past 1 from -1110 to 390,
+  // 2 from -300 to 1200; any other number stays at 0.
   struct Lane {
     float from, to;
   };
   static Lane StopLane(int i) { return i == 1 ? Lane{-1220, -370} : i == 2 ? Lane{-500, 350} : Lane{0, 0}; }
   static Lane AwayLane(int i) { return i == 1 ? Lane{-1110, 390} : i == 2 ? Lane{-300, 1200} : Lane{0, 0}; }
+  // `withCatch` sounds right after the catch's own sound, in the stages that add one.
+  Sequence BossStopGO(int i, float yPos, int picture = 1, std::optional<Se> withCatch = std::nullopt) {
+    return BossStopGO(StopLane(i), yPos, picture, withCatch);
+  }
+  // The catch on a lane of the stage's own.
+  Sequence BossStopGO(Lane lane, float yPos, int picture = 1, std::optional<Se> withCatch = std::nullopt);
+  // The first step of BossStopGO alone, for a stage whose boss does something else once he
+  // stops: he walks in along lane i to where his stop pose stands. Returns the wait until he
+  // is there: `co_await Wait(WalkUp(1, -200));`.
+  Seconds WalkUp(int i, float yPos) { return WalkUp(StopLane(i), yPos); }
+  Seconds WalkUp(Lane lane, float yPos);
+  Sequence BossAwayCL(int i, float yPos, int picture);
   Object boss2go;
   // A stage whose clear sounds a "STAGE" sound rather than the jingle.
   std::optional<Se> clearSound;
 };
 
-// The scenes of the chain of stage 24 (the intro "Stage0", the cut-scene "Stage24", then
-// "Stage24a" to "Stage24c"): no stage number and no progression event, success loads the next
-// scene, and an out sends no fail event. They come and go through their own black panel
-// (`fadePanel`, whose `fadeRect` fades), which lies over the frame and swallows taps while shown.
+// The scenes of the two chains, stage 24's (the intro "Stage0", the cut-scene "Stage24", then
+// "Stage24a" to "Stage24c") and stage 54's ("Stage54a", "Stage54b"): no stage number and no
+// progression event, success loads the next scene, and an out sends no fail event. They come
+// and go through their own black panel (`fadePanel`, whose `fadeRect` fades), which lies over
+// the frame and swallows taps while shown. The first played scene of each chain opens behind a
+// loading panel of its own, the others from black; in every one the one played walks in first.
 class ChainStage : public StageScript {
  public:
   ChainStage(Scene& scene, GameContext& ctx, bool framed = true);
@@ -324,18 +332,34 @@ class ChainStage : public StageScript {
     if (!ctx.audio().pause) ctx.audio().ChangeBGM(name);
   }
   void Load(std::string scene) { ctx.rt.LoadScene(std::move(scene)); }
+  // The chain's music, then 2.5 s behind `panel` (labelled `label`), then 1 s more before
+  // `walker` walks in and becomes `standing`.
+  void OpenBehindLoading(Object panel, Object label, Object walker, Object standing);
+  // From black (`FadeIn`) to `walker` walking in and becoming `standing`.
+  void OpenFromBlack(Object walker, Object standing);
   // 1 s of black, 2 s of fading to clear, then the panel goes and `then` runs.
   Sequence FadeIn(std::function<void()> then);
   // After `before`, the panel rises and fades to black over 2 s; `hold` after it rose, `next`
   // loads. `as` runs as the panel rises.
   Sequence FadeOut(Seconds before, Seconds hold, std::string next, std::function<void()> as = nullptr);
-  // The second boss walks in (`walker`) and stands (`standing`); play begins.
+  // `walker` runs in along his own height to x -500 and stands (`standing`); play begins.
   Sequence WalkIn(Object walker, Object standing);
+  // Away once the danger has passed: a second after he came out, `runner` dashes along his own
+  // height to `x` over `run`; `then` runs `wait` after the dash began.
+  Sequence Dash(Object runner, float x, Seconds run, Seconds wait, std::function<void()> then);
+  // Side to side, a dance of two fans: out to `right` facing right, back to `left` facing left,
+  // `rounds` times, with a hop at each turn if `hops`; then `then`.
+  Sequence Sway(Object dancer, Vec2 right, Vec2 left, int rounds, bool hops, std::function<void()> then);
   // The gorilla walks `to` and takes the second boss (`catcher`): out 12.
   Sequence GorillaCatch(Object gorilla, Vec2 to, Object catcher);
-  void Out(int picture);
+  // The out panel and, unmuted, the music "no" and `jingle`.
+  void Out(int picture, Jingle jingle);
 
   Object fadePanel, fadeRect;
+
+ private:
+  // The block panel holds a second longer after the loading panel has gone; then the walk-in.
+  Sequence LateWalkIn(Object walker, Object standing);
 };
 
 // Stage scripts announce themselves by class name, for the scene files that name them.

@@ -21,24 +21,7 @@ class Stage24aManager final : public ChainStage {
   }
 
  private:
-  void OnStart() override {
-    Music("st24");
-    SetLabel(loadText, "chain_loading");
-    sceneLoadPanel_24a.Show();
-    After(Seconds(2.5), [this] { LoadFinish(); });
-    ctx.audio().SoundSE("SYSTEM", 2);
-  }
-
-  void LoadFinish() {
-    sceneLoadPanel_24a.Hide();
-    Play(StageAwake());
-  }
-
-  Sequence StageAwake() {
-    blockPanel.Show();
-    co_await Wait(Seconds(1));
-    Play(WalkIn(bossB2, bossB0));
-  }
+  void OnStart() override { OpenBehindLoading(sceneLoadPanel_24a, loadText, bossB2, bossB0); }
 
   void Toggle(Object locker, bool& open) {
     locker.SetPicture(open ? kLockerShut : kLockerOpen);
@@ -59,11 +42,7 @@ class Stage24aManager final : public ChainStage {
     Swap(board3, bossB2);
     Sound(Se::Hop);
     bossB2.SetScale({1, 1});
-    co_await Wait(Seconds(1));
-    ctx.audio().SoundSE("SYSTEM", 2);
-    bossB2.MoveTo({-1500, -63}, Seconds(2));
-    co_await Wait(Seconds(1.5));
-    Play(FadeOut(Seconds(0), Seconds(2), "Stage24b"));
+    Play(Dash(bossB2, -1500, Seconds(2), Seconds(1.5), [this] { Play(FadeOut(Seconds(0), Seconds(2), "Stage24b")); }));
   }
 
   static constexpr const char* kLockerShut = "props/locker-door";

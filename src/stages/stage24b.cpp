@@ -21,10 +21,7 @@ class Stage24bManager final : public ChainStage {
   }
 
  private:
-  void OnStart() override {
-    fadePanel.Show();
-    Play(FadeIn([this] { Play(WalkIn(bossB2, bossB0)); }));
-  }
+  void OnStart() override { OpenFromBlack(bossB2, bossB0); }
 
   Sequence GoriAway() {
     Block();
@@ -33,11 +30,7 @@ class Stage24bManager final : public ChainStage {
     Swap(bossB5, bossB2);
     Sound(Se::Hop);
     bossB2.SetPos({300, -63}).SetScale({1, 1});
-    co_await Wait(Seconds(1));
-    ctx.audio().SoundSE("SYSTEM", 2);
-    bossB2.MoveTo({-700, -63}, Seconds(2));
-    co_await Wait(Seconds(1.5));
-    Play(FadeOut(Seconds(1), Seconds(2), "Stage24c"));
+    Play(Dash(bossB2, -700, Seconds(2), Seconds(1.5), [this] { Play(FadeOut(Seconds(1), Seconds(2), "Stage24c")); }));
   }
 
   Object bossB0 = Find("bossB0");                       // in the open, looking for cover

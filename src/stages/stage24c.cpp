@@ -28,10 +28,7 @@ class Stage24cManager final : public ChainStage {
   }
 
  private:
-  void OnStart() override {
-    fadePanel.Show();
-    Play(FadeIn([this] { Play(WalkIn(bossB2, bossB0)); }));
-  }
+  void OnStart() override { OpenFromBlack(bossB2, bossB0); }
 
   void LightToOta() {
     Block();
@@ -54,34 +51,14 @@ class Stage24cManager final : public ChainStage {
 
   // The chief's: five rounds beside him, then he runs for home.
   Sequence Otagei_Boss() {
-    return Sway(bossB6, {-438, 48}, {-570, 48}, 5, false, [this] { Play(BossAway()); });
+    return Sway(bossB6, {-438, 48}, {-570, 48}, 5, false, [this] { BossAway(); });
   }
 
-  // Side to side: out to `right` facing right, back to `left` facing left.
-  Sequence Sway(Object dancer, Vec2 right, Vec2 left, int rounds, bool hops, std::function<void()> then) {
-    for (int i = 0; i < rounds; ++i) {
-      dancer.MoveTo(right, Seconds(0.3));
-      co_await Wait(Seconds(0.3));
-      dancer.SetScale({-1, 1});
-      co_await Wait(Seconds(0.1));
-      if (hops) Sound(Se::Hop);
-      dancer.MoveTo(left, Seconds(0.3));
-      co_await Wait(Seconds(0.3));
-      dancer.SetScale({1, 1});
-      co_await Wait(Seconds(0.1));
-      if (hops) Sound(Se::Hop);
-    }
-    if (then) then();
-  }
-
-  Sequence BossAway() {
+  void BossAway() {
     Swap(bossB6, bossB2);
     bossB2.SetScale({1, 1});
-    co_await Wait(Seconds(1));
-    ctx.audio().SoundSE("SYSTEM", 2);
-    bossB2.MoveTo({-1500, -63}, Seconds(2));
-    co_await Wait(Seconds(1.5));
-    Play(FadeOut(Seconds(1), Seconds(2), "Ending", [this] { fading_ = !ctx.audio().pause; }));
+    Play(Dash(bossB2, -1500, Seconds(2), Seconds(1.5),
+              [this] { Play(FadeOut(Seconds(1), Seconds(2), "Ending", [this] { fading_ = !ctx.audio().pause; })); }));
   }
 
   Object bossB0 = Find("bossB0");  // beside Ota

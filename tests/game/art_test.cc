@@ -57,6 +57,19 @@ TEST(Rig, NamesTheWordItDoesNotKnow) {
   }
 }
 
+// Each rig file brings names of its own; a name given twice would silently draw one stage's
+// figure with another's pose. The game's files load together, and a repeat is an error.
+TEST(Rig, RefusesANameGivenTwice) {
+  std::vector<std::string> texts;
+  for (auto& e : std::filesystem::directory_iterator(std::string(SLIP_ASSETS) + "/art/rig"))
+    if (e.path().extension() == ".toml") texts.push_back(ReadFile(e.path()).value_or(""));
+  std::string error;
+  EXPECT_TRUE(Rig::Load(texts, error)) << error;
+  texts.push_back("[extra.lightstick24]\non = \"hand-near\"\nsvg = \"<g/>\"\n");
+  EXPECT_FALSE(Rig::Load(texts, error));
+  EXPECT_NE(error.find("extra 'lightstick24' twice"), std::string::npos) << error;
+}
+
 // Element opacity costs the rasteriser a full-size layer per element; on a shape that only
 // fills, fill-opacity draws the same picture without one. A scene of such shapes loads slowly.
 TEST(Pictures, FadeAFillOnlyShapeByItsFill) {

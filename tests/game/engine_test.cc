@@ -224,6 +224,29 @@ TEST(Drags, PassTheTargetEnteredLastAndForgetHiddenOnes) {
   EXPECT_EQ(log, (std::vector<std::string>{"+drop1", "-drop1", "+drop2", "-drop2", "+drop1", "-drop1", "release"}));
 }
 
+// Overlapping targets: out of the one entered last, the finger is over the first again.
+TEST(Drags, FallBackToATargetTheFingerIsStillOver) {
+  auto l = Load(R"(objects = [
+    { name = "bed", art = "a", at = [0, 200], drop = "drop1", area = [400, 100] },
+    { name = "bean", art = "a", at = [150, 200], drop = "drop2", area = [60, 60] },
+    { name = "slot", art = "a", at = [0, -400] },
+  ])");
+  ASSERT_TRUE(l->ok) << l->error;
+  Scene& s = l->scene;
+  s.Find("Background").SetX(0);
+  std::vector<std::string> log;
+  DragHandler h;
+  h.enter = [&](const std::string& t) { log.push_back("+" + t); };
+  h.leave = [&](const std::string& t) { log.push_back("-" + t); };
+  s.SetDragHandler(s.Find("slot"), h);
+  Finger f{s};
+  f.At(PointerKind::Press, {0, -400});
+  f.At(PointerKind::Move, {-150, 200});
+  f.At(PointerKind::Move, {150, 200});
+  f.At(PointerKind::Move, {-150, 200});
+  EXPECT_EQ(log, (std::vector<std::string>{"+drop1", "+drop2", "-drop2", "+drop1"}));
+}
+
 TEST(Drags, AreCancelledWhenAPanelRisesOverThem) {
   auto l = Load(R"(objects = [
     { name = "slot", art = "a", at = [0, -400] },

@@ -42,8 +42,8 @@ inline std::optional<std::string> Look(Scene& s, const std::string& name) {
 inline bool Busy(Scene& s) {
   auto shown = [&](const char* name) { return s.Find(name).ShownInTree(); };
   // The chain scenes bring loading panels of their own.
-  for (const char* panel :
-       {"SceneLoadPanel", "sceneLoadPanel", "sceneLoadPanel_24a", "BlockPanel", "fadePanel", "FadePanel"})
+  for (const char* panel : {"SceneLoadPanel", "sceneLoadPanel", "sceneLoadPanel_24a", "sceneLoadPanel_54a",
+                            "BlockPanel", "fadePanel", "FadePanel"})
     if (shown(panel)) return true;
   if (auto* ui = s.FindBehaviour<UIManager>()) {
     if (ui->RightBtnTapped || ui->LeftBtnTapped) return true;
