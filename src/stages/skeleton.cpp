@@ -116,7 +116,7 @@ void StageScript::Gather(Recipe& r, const std::string& part) {
     if (!r.have.count(p)) return;
   AfterDialog([this, &r] {
     r.have.clear();
-    ItemlistReset(r.parts, r.result);
+    ItemlistReset(r.items.empty() ? r.parts : r.items, r.result);
   });
 }
 

@@ -173,6 +173,8 @@ class StageScript : public Behaviour, public IStageManager {
     std::string result;
     int gathered = 0;
     std::set<std::string> have;  // the parts handed out so far, by name
+    // What leaves the bar, when parts share an item name ("bolt" from three places).
+    std::vector<std::string> items;
   };
   void Gather(Recipe& r);
   // For parts handed out on every tap: the merge waits until each part was handed out at least
