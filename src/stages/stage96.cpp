@@ -77,11 +77,11 @@ class Stage96Manager final : public FormBStage {
     Clear(52);
   }
 
-  Object buka1 = Find("buka1");  // sawing
-  Object buka3 = Find("buka3");  // by the burning oak
-  Object buka4 = Find("buka4");  // lighting the wood
-  Object ice1 = Find("ice1"), ice2 = Find("ice2");  // bare, with the wood
-  Object ice3 = Find("ice3"), ice4 = Find("ice4");  // the wood burning, broken through
+  Object buka1 = Find("buka1");                                                // sawing
+  Object buka3 = Find("buka3");                                                // by the burning oak
+  Object buka4 = Find("buka4");                                                // lighting the wood
+  Object ice1 = Find("ice1"), ice2 = Find("ice2");                             // bare, with the wood
+  Object ice3 = Find("ice3"), ice4 = Find("ice4");                             // the wood burning, broken through
   Object tree1 = Find("tree1"), tree2 = Find("tree2"), tree3 = Find("tree3");  // whole, sawn, burning
   Object otsu = Find("otsu");
   Object boss3 = Find("boss3"), boss4 = Find("boss4");  // leaping, then falling
