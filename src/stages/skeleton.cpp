@@ -235,7 +235,7 @@ ChainStage::ChainStage(Scene& s, GameContext& c, bool framed) : StageScript(s, c
   if (framed) OverFrame(fadePanel);
 }
 
-void ChainStage::OverFrame(Object panel) { panel.Reparent(panel.Parent()); }
+void StageScript::OverFrame(Object panel) { panel.Reparent(panel.Parent()); }
 
 void ChainStage::SetLabel(Object label, std::string_view key) {
   const ResourcesManager& res = ctx.resources();

@@ -1,6 +1,7 @@
 // The balloon stall: a kid floats off on seven balloons, another stands without one. Take the
 // balloons one by one with only five hands: two go to the kid without, a third lifts him away;
 // the dart only brings the floating kid lower. With all seven taken the kid comes down.
+#include <algorithm>
 #include <array>
 
 #include "stages/skeleton.h"
@@ -53,7 +54,10 @@ class Stage87Manager final : public FormBStage {
   }
 
  private:
-  void OnStart() override { Localization(); }
+  void OnStart() override {
+    OverFrame(ui);
+    Localization();
+  }
 
   // The notice's own text, in the player's language; Chinese and Korean bring their fonts.
   void Localization() {
@@ -78,8 +82,10 @@ class Stage87Manager final : public FormBStage {
     Object inScene, inHand;
   };
 
+  // A pick-up keeps the arrows: the kid without a balloon stands in the other view.
   Sequence GetBalloon(Balloon& b) {
-    Block(buka5);
+    blockPanel.Show();
+    Swap(buka0, buka5);
     co_await Wait(Seconds(1));
     Swap(buka5, buka0);
     ballontaked++;
@@ -96,8 +102,10 @@ class Stage87Manager final : public FormBStage {
     co_await Wait(Seconds(1));
     pop.Hide();
     Sound(Se::Hop);
+    // The dart can be had again and again: after two bursts he floats no lower, so that he
+    // still lands on the paving and not in the item bar.
     Vec2 at = flykid0.Pos();
-    flykid0.MoveTo({at.x, at.y - 100}, Seconds(1));
+    flykid0.MoveTo({at.x, std::max(at.y - 100, lowest)}, Seconds(1));
     co_await Wait(Seconds(1));
     blockPanel.Hide();
   }
@@ -139,12 +147,13 @@ class Stage87Manager final : public FormBStage {
   }
 
   Object fullItemText = Find("fullItemText");
-  Object ui = Find("ui");                                       // the full-hands notice, over the block panel
-  Object buka1 = Find("buka1"), buka2 = Find("buka2");          // startled, then caught at the stall
-  Object buka3 = Find("buka3");                                 // watching the kid float off
-  Object buka4 = Find("buka4");                                 // the clear
-  Object buka5 = Find("buka5");                                 // reaching up for a balloon
-  Object flykid0 = Find("flykid0");                             // holds the floating kid and his balloons
+  Object ui = Find("ui");                               // the full-hands notice, over the block panel
+  Object buka1 = Find("buka1"), buka2 = Find("buka2");  // startled, then caught at the stall
+  Object buka3 = Find("buka3");                         // watching the kid float off
+  Object buka4 = Find("buka4");                         // the clear
+  Object buka5 = Find("buka5");                         // reaching up for a balloon
+  Object flykid0 = Find("flykid0");                     // holds the floating kid and his balloons
+  const float lowest = flykid0.Pos().y - 200;
   Object flykid1 = Find("flykid1"), flykid2 = Find("flykid2");  // floating, landed
   Object flykidobj = Find("flykidobj");                         // his wail, until the dart
   Object noballonkidObj = Find("noballonkidObj");
