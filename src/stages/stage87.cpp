@@ -1,6 +1,7 @@
-// The balloon stall: a kid floats off on seven balloons, another stands without one. Take the
-// balloons one by one with only five hands: two go to the kid without, a third lifts him away;
-// the dart only brings the floating kid lower. With all seven taken the kid comes down.
+// The balloon stall: a boy floats over the park on the stall's seven balloons, and a girl stands
+// by without one. Only five hands for seven balloons: two may go to the girl, a third lifts her
+// away; the stall's darts only bring the boy lower. With every balloon taken, a tap on him brings
+// him down.
 #include <algorithm>
 #include <array>
 
@@ -60,15 +61,7 @@ class Stage87Manager final : public FormBStage {
   }
 
   // The notice's own text, in the player's language; Chinese and Korean bring their fonts.
-  void Localization() {
-    int lang = ctx.resources().languageNo;
-    fullItemText.SetText(lang == 0   ? "これ以上持てません"
-                         : lang == 2 ? "已经拿不下了"
-                         : lang == 3 ? "已經拿不下了"
-                         : lang == 4 ? "재고가 가득 차다"
-                                     : "inventory is full");
-    if (lang >= 2 && lang <= 4) fullItemText.SetFont(ResourcesManager::FontOf(lang));
-  }
+  void Localization() { SetLabel(fullItemText, "hands_full"); }
 
   // Five hands are full: the stage counts only what it handed out itself.
   void Full() {
