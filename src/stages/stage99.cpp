@@ -129,12 +129,12 @@ class Stage99Manager final : public FormBStage {
   Object bento2 = Find("bento2"), banana = Find("banana");  // the empty box and its banana
   Object bag1 = Find("bag1"), bag2 = Find("bag2");
   Object slinger = Find("slinger");
-  Object yanAB1 = Find("yanAB1");                           // squatting, hungry
-  Object yanA2 = Find("yanA2"), yanB2 = Find("yanB2");      // eating
-  Object yanA3 = Find("yanA3"), yanB3 = Find("yanB3");      // full
-  Object boss = Find("boss"), boss2 = Find("boss2");        // guarding, hit
-  Object boss3 = Find("boss3"), boss4 = Find("boss4");      // seeing stars, wandering off
-  Object ped = Find("ped");                                 // a passer-by who applauds
+  Object yanAB1 = Find("yanAB1");                       // squatting, hungry
+  Object yanA2 = Find("yanA2"), yanB2 = Find("yanB2");  // eating
+  Object yanA3 = Find("yanA3"), yanB3 = Find("yanB3");  // full
+  Object boss = Find("boss"), boss2 = Find("boss2");    // guarding, hit
+  Object boss3 = Find("boss3"), boss4 = Find("boss4");  // seeing stars, wandering off
+  Object ped = Find("ped");                             // a passer-by who applauds
   bool isos = false;
   bool isota = false;
   bool isman = false;
