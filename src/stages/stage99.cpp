@@ -52,7 +52,7 @@ class Stage99Manager final : public FormBStage {
       isman = true;
       Play(ManGo());
     });
-    OnDropKeep("slinger", "drop2", [this] { Play(Cl()); });
+    OnDropKeep("slinger", "drop2", [this] { Cl(); });
   }
 
  private:
@@ -83,40 +83,28 @@ class Stage99Manager final : public FormBStage {
 
   Sequence ManGo() {
     blockPanel.Show();
-    Swap(man1, man2);
-    Vec2 at = man2.Pos();
-    man2.MoveTo({at.x - 500, at.y}, Seconds(2));
+    man1.Hide();
+    ShowAndMoveBy(man2, {-500, 0}, Seconds(2));
     co_await Wait(Seconds(2));
     isman = true;
     blockPanel.Hide();
   }
 
   // The shot, the boss felled, the cheer, the boss wandering off dazed, and the stone coming down.
-  Sequence Cl() {
+  void Cl() {
     Block(buka2);
-    co_await Wait(Seconds(1));
-    Swap(buka2, buka3);
-    Sound(Se::Throw);
-    co_await Wait(Seconds(0.5));
-    Swap(boss, boss2);
-    Sound(Se::Smack);
-    co_await Wait(Seconds(1.5));
-    Swap(buka3, buka4);
-    Sound(Se::Hop);
-    co_await Wait(Seconds(1));
-    Sound(Se::Cheers);
-    ped.Show();
-    co_await Wait(Seconds(1));
-    Swap(boss2, boss3);
-    co_await Wait(Seconds(2));
-    Swap(boss3, boss4);
-    Vec2 at = boss4.Pos();
-    boss4.MoveTo({at.x - 800, at.y}, Seconds(5));
-    co_await Wait(Seconds(2));
-    Swap(buka4, buka5);
-    Sound(Se::Caught);
-    co_await Wait(Seconds(3));
-    Clear(55, Jingle::Sting);
+    Play(Strip({{std::nullopt, {}, {}, Seconds(1)},
+                {Se::Throw, buka2, buka3, Seconds(0.5)},
+                {Se::Smack, boss, boss2, Seconds(1.5)},
+                {Se::Hop, buka3, buka4, Seconds(1)},
+                {Se::Cheers, {}, ped, Seconds(1)},
+                {std::nullopt, boss2, boss3, Seconds(2)}},
+               [this] {
+                 boss3.Hide();
+                 ShowAndMoveBy(boss4, {-800, 0}, Seconds(5));
+                 Play(Strip({{std::nullopt, {}, {}, Seconds(2)}, {Se::Caught, buka4, buka5, Seconds(3)}},
+                            [this] { Clear(55, Jingle::Sting); }));
+               }));
   }
 
   Object buka2 = Find("buka2"), buka3 = Find("buka3");  // drawing the band, the shot away
