@@ -919,11 +919,18 @@ DrawList Scene::Draw() {
   return list;
 }
 
-std::vector<std::string> Scene::PicturesInUse() const {
-  std::vector<std::string> out;
-  for (const Node& n : data_->nodes)
-    if (!n.removed && !n.a.picture.empty() && std::find(out.begin(), out.end(), n.a.picture) == out.end())
-      out.push_back(n.a.picture);
+std::vector<PictureUse> Scene::PicturesInUse() const {
+  std::vector<PictureUse> out;
+  for (int id = 0; id < static_cast<int>(data_->nodes.size()); ++id) {
+    const Node& n = data_->nodes[id];
+    if (n.removed || n.a.picture.empty()) continue;
+    M23 w = data_->World(id);
+    float scale = std::max(std::hypot(w.a, w.b), std::hypot(w.c, w.d));
+    scale = std::round(scale * 100) / 100;  // near enough is one raster
+    if (!(scale > 0)) continue;
+    auto same = [&](const PictureUse& u) { return u.picture == n.a.picture && u.scale == scale; };
+    if (std::find_if(out.begin(), out.end(), same) == out.end()) out.emplace_back(n.a.picture, scale);
+  }
   return out;
 }
 

@@ -236,7 +236,8 @@ class Scene {
   // What the player sees, and whether it changed since the last call.
   bool Changed() const;
   DrawList Draw();
-  std::vector<std::string> PicturesInUse() const;
+  // Every picture with each scale it stands at now (hidden ones too: they are shown later).
+  std::vector<PictureUse> PicturesInUse() const;
 
   // The topmost taker of taps at a screen point (game units), if any.
   Object HitTest(Vec2 screenUnits) const;
