@@ -85,16 +85,16 @@ class Stage98Manager final : public FormBStage {
     Out(8, 2);
   }
 
-  Object buka1 = Find("buka1");                     // blowing the dryer at Kou
+  Object buka1 = Find("buka1");                         // blowing the dryer at Kou
   Object buka2 = Find("buka2"), buka3 = Find("buka3");  // before angry Kou, then told off
-  Object buka4 = Find("buka4");                     // on the platform in Kou's suit, his own hair
-  Object buka5 = Find("buka5");                     // Kou to the life, wig and suit
-  Object buka6 = Find("buka6");                     // on the platform as himself
-  Object kou1 = Find("kou1"), kou2 = Find("kou2");  // under his wig, then bald
-  Object kouhair = Find("kouhair");                 // the wig on his head
-  Object kouhair2 = Find("kouhair2");               // the wig where it landed
-  bool isDryer = false;                             // the wig is off
-  bool isKou = false;                               // Kou has gone
+  Object buka4 = Find("buka4");                         // on the platform in Kou's suit, his own hair
+  Object buka5 = Find("buka5");                         // Kou to the life, wig and suit
+  Object buka6 = Find("buka6");                         // on the platform as himself
+  Object kou1 = Find("kou1"), kou2 = Find("kou2");      // under his wig, then bald
+  Object kouhair = Find("kouhair");                     // the wig on his head
+  Object kouhair2 = Find("kouhair2");                   // the wig where it landed
+  bool isDryer = false;                                 // the wig is off
+  bool isKou = false;                                   // Kou has gone
   Recipe kouset{{"kouhair", "kousuit"}, "kouset"};
 };
 
