@@ -28,7 +28,7 @@ HintPlace HintPlaceOf(std::string_view sceneName);
 // The smallest size a hint or an answer is drawn at: still readable on the narrowest phone.
 inline constexpr float kHintTextFloor = 22;
 // Sets a text and steps its size down from `size`, no lower than `floor`, until its lines fit
-// the height of its box: the longest answers need nine lines, the shortest one. Returns the
+// the height of its box: the longest answers need eleven lines, the shortest one. Returns the
 // size it is drawn at.
 float FitTextToBox(Scene& scene, Object text, std::string_view s, float size, float floor = kHintTextFloor);
 
