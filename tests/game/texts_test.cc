@@ -54,6 +54,25 @@ TEST(Texts, EveryCharacterHasAGlyphInItsLanguagesFont) {
   EXPECT_FALSE(r.HasGlyphs(ResourcesManager::FontOf(1), "\xF0\x9F\x98\x80"));  // an emoji is in no font
 }
 
+// The hints are shown in the hint panel's font too: a line written after the font subsets were
+// last cut shows empty boxes until they are cut again.
+TEST(Texts, EveryHintHasAGlyphInItsLanguagesFont) {
+  NoPictures none;
+  CairoRenderer r(none, SLIP_ASSETS);
+  const std::string separator = "\xEF\xBC\x9B";  // the full-width semicolon between hint and answer
+  for (int l = 0; l < ResourcesManager::kLanguages; ++l) {
+    auto text = ReadFile(fs::path(SLIP_ASSETS) / "text" / ResourcesManager::FolderOf(l) / "hints.txt");
+    ASSERT_TRUE(text);
+    std::istringstream lines(*text);
+    std::string line;
+    for (int n = 0; std::getline(lines, line); ++n) {
+      for (size_t at; (at = line.find(separator)) != std::string::npos;) line.replace(at, separator.size(), " ");
+      EXPECT_TRUE(r.HasGlyphs(ResourcesManager::FontOf(l), line))
+          << ResourcesManager::FolderOf(l) << " hints line " << n << ": " << line;
+    }
+  }
+}
+
 // Lays out the frame in each language with the real fonts and checks every text against its box.
 TEST(Texts, FitTheirBoxesInTheFrame) {
   NoPictures none;
@@ -106,7 +125,7 @@ TEST(Texts, FitTheirBoxesInTheFrame) {
 }
 
 // Every hint and answer of every language in the hint panel, fitted as the panel fits them: each
-// line inside the box's width, all of them inside its height, every character in the font.
+// line inside the box's width, all of them inside its height, at no less than the floor size.
 TEST(Texts, EveryHintAndAnswerFitsThePanel) {
   NoPictures none;
   CairoRenderer r(none, SLIP_ASSETS);
@@ -139,7 +158,6 @@ TEST(Texts, EveryHintAndAnswerFitsThePanel) {
         int which = f == 0 ? 0 : 1;
         Object o = boxes[which];
         float size = FitTextToBox(scene, o, text, sizes[which]);
-        EXPECT_TRUE(r.HasGlyphs(font, text)) << lang << " line " << line << " field " << f << ": " << text;
         for (auto& row : scene.LinesOf(o))
           EXPECT_LE(r.MeasureText(font, size, row), o.Style().box.x + 0.5f) << lang << " line " << line << ": " << row;
         EXPECT_LE(scene.LinesOf(o).size() * size * 1.28f, o.Style().box.y + 0.5f)
