@@ -140,6 +140,7 @@ std::optional<Rig> Rig::Load(const std::vector<std::string>& texts, std::string&
           ch.legs = (*c)["legs"].value_or(std::string("#34507e"));
           ch.width = static_cast<float>((*c)["width"].value_or(40.0));
           ch.limb = static_cast<float>((*c)["limb"].value_or(18.0));
+          ch.reach = static_cast<float>((*c)["reach"].value_or(140.0));
           ch.front = (*c)["front"].value_or(std::string());
           ch.under = (*c)["under"].value_or(std::string());
           ch.over = (*c)["over"].value_or(std::string());
@@ -311,7 +312,7 @@ std::optional<std::string> Rig::Figure(std::string_view spec, std::string& error
   std::string figure = (shadow ? Ellipse(0, 0, w + 34, 11, kInk, 0, 0.14f) : "") + extrasOn(Extra::On::Body, true) +
                        leg(p.legFar, w * 0.42f) + leg(p.legNear, -w * 0.42f) + upper + extrasOn(Extra::On::Body, false);
   // The rig draws with the feet at 0; the figure's origin is its middle.
-  const float half = 165, side = 140;
+  const float half = 165, side = c.reach;
   return "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"" + F(-side) + " " + F(-half) + " " + F(2 * side) + " " +
          F(2 * half) + "\" width=\"" + F(2 * side) + "\" height=\"" + F(2 * half) +
          "\"><g transform=\"translate(0 150)\">" + figure + "</g></svg>";

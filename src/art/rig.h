@@ -26,6 +26,7 @@ struct Pose {
 struct Character {
   std::string skin, top, legs;
   float width = 40, limb = 18;
+  float reach = 140;                      // half the figure's box: more for hair that sticks out past a leaning head
   std::string front, under, over, chest;  // hair and headwear, face overlay, glasses, shirt front
 };
 
