@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <system_error>
 #include <unordered_map>
 #include <utility>
@@ -70,6 +71,42 @@ struct CairoRenderer::Raster {
     if (surface) cairo_surface_destroy(surface);
   }
 };
+
+namespace {
+
+// A figure fills less than half of its box: keep only the pixels that hold ink, so that a scene
+// full of people costs half the memory and each frame copies half the pixels.
+void TrimToInk(cairo_surface_t*& surface, float pxPerUnit, double& originX, double& originY) {
+  const int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
+  const int stride = cairo_image_surface_get_stride(surface);
+  const unsigned char* data = cairo_image_surface_get_data(surface);
+  int x0 = w, y0 = h, x1 = -1, y1 = -1;
+  for (int y = 0; y < h; ++y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(data + y * stride);
+    int first = 0;
+    while (first < w && (row[first] >> 24) == 0) ++first;
+    if (first == w) continue;
+    int last = w - 1;
+    while ((row[last] >> 24) == 0) --last;
+    x0 = std::min(x0, first), x1 = std::max(x1, last), y0 = std::min(y0, y), y1 = y;
+  }
+  if (x1 < 0) x0 = y0 = 0, x1 = y1 = 0;  // nothing drawn: one clear pixel
+  const int tw = x1 - x0 + 1, th = y1 - y0 + 1;
+  if (tw * th > w * h * 0.85) return;  // not worth a copy
+  cairo_surface_t* trimmed = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, tw, th);
+  cairo_t* cr = cairo_create(trimmed);
+  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+  cairo_set_source_surface(cr, surface, -x0, -y0);
+  cairo_paint(cr);
+  cairo_destroy(cr);
+  cairo_surface_flush(trimmed);
+  cairo_surface_destroy(surface);
+  surface = trimmed;
+  originX += x0 / pxPerUnit;
+  originY += y0 / pxPerUnit;
+}
+
+}  // namespace
 
 struct CairoRenderer::Text {
   FcConfig* config = nullptr;
@@ -275,6 +312,7 @@ const CairoRenderer::Raster* CairoRenderer::Rasterise(const std::string& picture
     return failed("the SVG does not render: " + why);
   }
   cairo_surface_flush(raster->surface);
+  TrimToInk(raster->surface, raster->pxPerUnit, raster->originX, raster->originY);
   return byScale.insert_or_assign(pxPerUnit, std::move(raster)).first->second.get();
 }
 
