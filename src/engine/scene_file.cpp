@@ -91,7 +91,7 @@ class Reader {
         "name",    "art",           "figure", "text",      "say",  "rect",  "fill",    "font",     "size",    "color",
         "outline", "outline_width", "box",    "align",     "at",   "scale", "flip",    "rotation", "opacity", "hidden",
         "tap",     "arg",           "hit",    "hit_at",    "drop", "area",  "area_at", "shows",    "hides",   "in",
-        "swallow", "button",        "anchor", "untappable"};
+        "swallow", "button",        "anchor", "untappable", "top"};
     const toml::table* t = e.as_table();
     if (!t) Fail(&e, "each object is a { ... } table");
     for (auto& [k, v] : *t)
@@ -106,6 +106,11 @@ class Reader {
     if (auto* in = t->get("in")) {
       parent = scene_.Find(Str(*in, "in"));
       if (!parent) Fail(in, "no object '" + Str(*in, "in") + "' to put '" + name + "' in (it must come first)");
+    }
+    // A layer of its own over the stage and its frame, which stays whatever they hide.
+    if (auto* top = t->get("top"); top && Bool(*top, "top")) {
+      if (t->get("in")) Fail(top, "an object on top lies in nothing");
+      parent = scene_.Root();
     }
     Object o = scene_.Create(name, parent);
     Scene::Authoring a;
