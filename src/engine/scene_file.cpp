@@ -88,9 +88,9 @@ class Reader {
 
   void Add(const toml::node& e, const Object& defaultParent) {
     static const std::set<std::string, std::less<>> known = {
-        "name",    "art",           "figure", "text",      "say",  "rect",  "fill",    "font",     "size",    "color",
-        "outline", "outline_width", "box",    "align",     "at",   "scale", "flip",    "rotation", "opacity", "hidden",
-        "tap",     "arg",           "hit",    "hit_at",    "drop", "area",  "area_at", "shows",    "hides",   "in",
+        "name",    "art",           "figure", "text",       "say",  "rect",  "fill",    "font",     "size",    "color",
+        "outline", "outline_width", "box",    "align",      "at",   "scale", "flip",    "rotation", "opacity", "hidden",
+        "tap",     "arg",           "hit",    "hit_at",     "drop", "area",  "area_at", "shows",    "hides",   "in",
         "swallow", "button",        "anchor", "untappable", "top"};
     const toml::table* t = e.as_table();
     if (!t) Fail(&e, "each object is a { ... } table");

@@ -1,6 +1,5 @@
 #include "shell/shell_script.h"
 
-
 namespace slip {
 
 Object ShellScript::Find(const std::string& name) {

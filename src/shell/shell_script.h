@@ -62,4 +62,3 @@ namespace slip {
 // place of the pattern's name where theirs begin with it ("StageBtnNo" becomes "Stage12BtnNo").
 Object Clone(Scene& scene, const Object& pattern, const std::string& name, const Object& parent);
 }  // namespace slip
-

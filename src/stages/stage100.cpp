@@ -150,10 +150,10 @@ class Stage100Manager final : public StageScript {
 
   Object fadeRect = Find("fadeRect"), fadePanel = Find("fadePanel");
   std::vector<Object> pieces = FindAll({"obj1", "obj2", "obj3", "obj4", "obj5", "obj6"});  // of the closing picture
-  Object buka1 = Find("buka1");                      // the hero sees the games corner
+  Object buka1 = Find("buka1");                         // the hero sees the games corner
   Object buka2 = Find("buka2"), buka3 = Find("buka3");  // standing; asking the yans
-  Object bukaA = Find("bukaA");                      // playing at last
-  Object boss2 = Find("boss2");                      // right behind him
+  Object bukaA = Find("bukaA");                         // playing at last
+  Object boss2 = Find("boss2");                         // right behind him
   Object canvas = Find("Canvas"), bg = Find("Background");
   Object yanA1 = Find("yanA1"), yanB1 = Find("yanB1");  // playing
   Object yanA2 = Find("yanA2"), yanB2 = Find("yanB2");  // handing it over

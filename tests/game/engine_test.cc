@@ -281,7 +281,8 @@ TEST(SceneFiles, NameTheFileAndLineOfWhatIsWrong) {
       {"objects = [\n { name = \"a\" },\n { name = \"a\" },\n]", "Test.toml:3: a second object named 'a'"},
       {"objects = [\n { name = \"a\", shows = [\"nobody\"] },\n]", "no object 'nobody'"},
       {"objects = [\n { name = \"a\", in = \"later\" },\n]", "no object 'later'"},
-      {"objects = [\n { name = \"a\" },\n { name = \"b\", in = \"a\", top = true },\n]", "Test.toml:3: an object on top"},
+      {"objects = [\n { name = \"a\" },\n { name = \"b\", in = \"a\", top = true },\n]",
+       "Test.toml:3: an object on top"},
       {"scrip = 1", "Test.toml:1: unknown key 'scrip'"},
       {"objects = [ { name = ", "Test.toml:1:"},
   };

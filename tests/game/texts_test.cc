@@ -142,7 +142,8 @@ TEST(Texts, OfTheLastStageFollowTheLanguageAndFitTheirBoxes) {
       const char* name;
       const char* key;
       float size;
-    } seen[] = {{"serifText", "apps_suggest", w.serif}, {"reviewText", "review_suggest", w.review},
+    } seen[] = {{"serifText", "apps_suggest", w.serif},
+                {"reviewText", "review_suggest", w.review},
                 {"appsText", "apps_suggest", w.apps}};
     for (const Seen& e : seen) {
       Object t = s->Find(e.name);
