@@ -61,6 +61,76 @@ TEST_P(Walkthrough, PlaysThrough) {
   }
 }
 
+// Stage 99 in miniature: a tap on the hero clears it. Its clear panel's next button is the
+// frame's own, whatever stage 99 holds.
+class StandIn99Manager final : public FormBStage {
+ public:
+  StandIn99Manager(Scene& scene, GameContext& ctx) : FormBStage(scene, ctx, 99) {
+    OnTap("TapWin", [this] { Clear(1); });
+  }
+};
+
+// The end of the whole game: from stage 99's next button through the last stage, its closing
+// and its promotion panel, to the stage select; the next start opens the stage select too.
+TEST(Walkthroughs, LeadFromStage99sNextButtonThroughTheLastStageToTheStageSelect) {
+  struct Registered {
+    Registered() {
+      RegisterStage("StandIn99Manager",
+                    [](Scene& s, GameContext& c) { return std::make_unique<StandIn99Manager>(s, c); });
+    }
+    ~Registered() { UnregisterStage("StandIn99Manager"); }
+  } registered;
+  ReplayDevice device(SLIP_ASSETS, "en", "other", 1);
+  device.extra["scenes/Stage99.toml"] =
+      "script = \"StandIn99Manager\"\nbackdrop = \"places/back-yard\"\nobjects = [\n"
+      "  { name = \"buka0\", figure = \"hero stand calm\", at = [-300, -120], tap = \"TapWin\" },\n]\n";
+  MemorySettingsStore settings;
+  PictureRelay pictures;
+  std::ostringstream out;
+  Replayer replay(device, settings, nullptr, pictures, {720, 1280, {}}, "en", out);
+  const char* lines[] = {
+      "store FirstOpen 1",
+      "store CLEAR 98",
+      "scene Stage99",
+      "settle",
+      "tap TapWin",
+      "expect store CLEAR 99",
+      "expect clear 1",
+      "wait 1.1",
+      "tap TapNextStage",
+      "expect music no",
+      "expect event start Stage100",
+      "expect scene Stage100",
+      "settle",
+      "wait 1.6",
+      "tap Yan",
+      "settle",
+      "tap TapOKbtn",
+      "settle",
+      "drag switch drop1",
+      "wait 0.6",
+      "settle",
+      "expect-not event",
+      "tap TapExitBtn",
+      "expect store CLEAR 100",
+      "expect event complete Stage100",
+      "tap TapAppsExit",
+      "expect music normal",
+      "expect scene StageSelect",
+      "wait 0.1",
+      "expect-not event start",
+      "expect-not event complete",
+      "boot",
+      "wait 3.1",
+      "expect scene StageSelect",
+  };
+  for (const char* line : lines) {
+    size_t mark = out.str().size();
+    ASSERT_TRUE(replay.Run(line)) << line << "\n" << out.str().substr(mark);
+    ASSERT_EQ(out.str().find(" error ", mark), std::string::npos) << line << ": " << out.str().substr(mark);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Stages, Walkthrough, testing::ValuesIn(Walkthroughs()),
                          [](const testing::TestParamInfo<fs::path>& p) {
                            std::string s = p.param.stem().string();
