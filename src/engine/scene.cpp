@@ -919,13 +919,25 @@ DrawList Scene::Draw() {
   return list;
 }
 
-std::vector<std::string> Scene::PicturesInUse() const {
+namespace {
+std::vector<std::string> Pictures(const SceneData& d, bool later) {
+  auto isLater = [&](int id) {
+    for (int i = id; i >= 0; i = d.nodes[i].parent)
+      if (d.nodes[i].a.later) return true;
+    return false;
+  };
   std::vector<std::string> out;
-  for (const Node& n : data_->nodes)
-    if (!n.removed && !n.a.picture.empty() && std::find(out.begin(), out.end(), n.a.picture) == out.end())
-      out.push_back(n.a.picture);
+  for (size_t i = 0; i < d.nodes.size(); ++i) {
+    const Node& n = d.nodes[i];
+    if (n.removed || n.a.picture.empty() || std::find(out.begin(), out.end(), n.a.picture) != out.end()) continue;
+    if (isLater(static_cast<int>(i)) == later) out.push_back(n.a.picture);
+  }
   return out;
 }
+}  // namespace
+
+std::vector<std::string> Scene::PicturesInUse() const { return Pictures(*data_, false); }
+std::vector<std::string> Scene::LaterPictures() const { return Pictures(*data_, true); }
 
 std::optional<Box> Scene::ScreenBoxOf(const Object& o) const {
   Node* n = data_->At(o.id_);

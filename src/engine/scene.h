@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/host.h"
@@ -181,6 +182,7 @@ class Scene {
     Color fill;
     bool fullscreen = false;  // a rect that covers the whole screen, side bars too
     std::string anchor;       // "top" or "bottom": y counts from that edge of its parent panel
+    bool later = false;       // it and what lies in it are made ready when the script asks, not at load
     int line = 0;
   };
   void Author(const Object& o, Authoring a);
@@ -236,7 +238,13 @@ class Scene {
   // What the player sees, and whether it changed since the last call.
   bool Changed() const;
   DrawList Draw();
+  // The pictures to make ready as the scene loads: all but those of objects marked `later`.
   std::vector<std::string> PicturesInUse() const;
+  // Pictures that show only well after the start (a closing, a panel at the end) are made ready
+  // when the script asks, at a moment nobody sees a frame held; unasked, as they first show.
+  std::vector<std::string> LaterPictures() const;
+  void ReadyLaterPictures() { laterWanted_ = true; }
+  bool TakeLaterWanted() { return std::exchange(laterWanted_, false); }
 
   // The topmost taker of taps at a screen point (game units), if any.
   Object HitTest(Vec2 screenUnits) const;
@@ -290,6 +298,7 @@ class Scene {
   Measure measure_;
   FontFor fontFor_;
   std::string breakRules_ = "en";
+  bool laterWanted_ = false;
 
   // The finger.
   int pressId_ = -1;

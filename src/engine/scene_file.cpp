@@ -91,7 +91,7 @@ class Reader {
         "name",    "art",           "figure", "text",       "say",  "rect",  "fill",    "font",     "size",    "color",
         "outline", "outline_width", "box",    "align",      "at",   "scale", "flip",    "rotation", "opacity", "hidden",
         "tap",     "arg",           "hit",    "hit_at",     "drop", "area",  "area_at", "shows",    "hides",   "in",
-        "swallow", "button",        "anchor", "untappable", "top"};
+        "swallow", "button",        "anchor", "untappable", "top",  "later"};
     const toml::table* t = e.as_table();
     if (!t) Fail(&e, "each object is a { ... } table");
     for (auto& [k, v] : *t)
@@ -188,6 +188,7 @@ class Reader {
     if (auto* n = t->get("shows")) a.shows = Names(*n, "shows");
     if (auto* n = t->get("hides")) a.hides = Names(*n, "hides");
     if (auto* n = t->get("swallow")) a.swallow = Bool(*n, "swallow");
+    if (auto* n = t->get("later")) a.later = Bool(*n, "later");
     if (auto* n = t->get("button")) a.button = Bool(*n, "button");
     if (auto* n = t->get("anchor")) {
       a.anchor = Str(*n, "anchor");

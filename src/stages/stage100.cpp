@@ -112,6 +112,8 @@ class Stage100Manager final : public StageScript {
     co_await Wait(Seconds(2));
     boss2.Hide();
     bukaA.Hide();
+    // Nobody sees a frame held in the black: the closing's pictures are made ready now.
+    scene.ReadyLaterPictures();
     co_await Wait(Seconds(2));
     // The black lifts on the closing picture and stays up, clear, beneath the exit.
     fadeRect.FadeTo(0, Seconds(2));

@@ -312,6 +312,22 @@ TEST(SceneFiles, PutAnObjectOnTopOutsideTheStageAndItsFrame) {
   EXPECT_LT(at("Canvas"), at("closing"));
 }
 
+TEST(SceneFiles, LeavePicturesMarkedLaterUntilTheScriptAsks) {
+  auto l = Load(R"(objects = [
+    { name = "prop", art = "a" },
+    { name = "closing", top = true, later = true },
+    { name = "room", in = "closing", art = "b" },
+  ])");
+  ASSERT_TRUE(l->ok) << l->error;
+  Scene& s = l->scene;
+  EXPECT_EQ(s.PicturesInUse(), std::vector<std::string>{"a"});
+  EXPECT_EQ(s.LaterPictures(), std::vector<std::string>{"b"});
+  EXPECT_FALSE(s.TakeLaterWanted());
+  s.ReadyLaterPictures();
+  EXPECT_TRUE(s.TakeLaterWanted());
+  EXPECT_FALSE(s.TakeLaterWanted());
+}
+
 TEST(SceneFiles, ReportAHandlerThatNothingBinds) {
   auto l = Load("objects = [\n  { name = \"bench\", art = \"a\", tap = \"TapBench\" },\n]");
   ASSERT_TRUE(l->ok);
