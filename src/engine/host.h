@@ -75,11 +75,19 @@ class PictureSource {
   virtual std::optional<std::string> Svg(std::string_view picture, std::string& error) = 0;
 };
 
+// A picture as a scene will draw it: at `scale` times its own size (a figure stood at 0.9).
+struct PictureUse {
+  PictureUse(std::string p, float s = 1) : picture(std::move(p)), scale(s) {}
+  std::string picture;
+  float scale;
+};
+
 class Renderer {
  public:
   virtual ~Renderer() = default;
-  // Rasterises these pictures at `pxPerUnit` ahead of use (while the loading panel is up).
-  virtual void Prepare(const std::vector<std::string>& pictures, float pxPerUnit) = 0;
+  // Rasterises these pictures at `pxPerUnit` times their scale ahead of use (while the loading
+  // panel is up).
+  virtual void Prepare(const std::vector<PictureUse>& pictures, float pxPerUnit) = 0;
   // Forgets every rasterised picture (a scene has ended).
   virtual void DropPictures() = 0;
   virtual void Draw(const DrawList& list) = 0;

@@ -920,24 +920,33 @@ DrawList Scene::Draw() {
 }
 
 namespace {
-std::vector<std::string> Pictures(const SceneData& d, bool later) {
+// Every picture with each scale it stands at now, hidden ones too (they are shown later), of the
+// objects marked `later` or of the rest. One that starts from nothing, to grow, is made ready at
+// the size it grows to.
+std::vector<PictureUse> Pictures(const SceneData& d, bool later) {
   auto isLater = [&](int id) {
     for (int i = id; i >= 0; i = d.nodes[i].parent)
       if (d.nodes[i].a.later) return true;
     return false;
   };
-  std::vector<std::string> out;
-  for (size_t i = 0; i < d.nodes.size(); ++i) {
-    const Node& n = d.nodes[i];
-    if (n.removed || n.a.picture.empty() || std::find(out.begin(), out.end(), n.a.picture) != out.end()) continue;
-    if (isLater(static_cast<int>(i)) == later) out.push_back(n.a.picture);
+  std::vector<PictureUse> out;
+  for (int id = 0; id < static_cast<int>(d.nodes.size()); ++id) {
+    const Node& n = d.nodes[id];
+    if (n.removed || n.a.picture.empty() || isLater(id) != later) continue;
+    M23 w = n.parent >= 0 ? d.World(n.parent) : M23{};
+    if (n.scale.x != 0 && n.scale.y != 0) w = w * d.Local(id);
+    float scale = std::max(std::hypot(w.a, w.b), std::hypot(w.c, w.d));
+    scale = std::round(scale * 100) / 100;  // near enough is one raster
+    if (!(scale > 0)) continue;
+    auto same = [&](const PictureUse& u) { return u.picture == n.a.picture && u.scale == scale; };
+    if (std::find_if(out.begin(), out.end(), same) == out.end()) out.emplace_back(n.a.picture, scale);
   }
   return out;
 }
 }  // namespace
 
-std::vector<std::string> Scene::PicturesInUse() const { return Pictures(*data_, false); }
-std::vector<std::string> Scene::LaterPictures() const { return Pictures(*data_, true); }
+std::vector<PictureUse> Scene::PicturesInUse() const { return Pictures(*data_, false); }
+std::vector<PictureUse> Scene::LaterPictures() const { return Pictures(*data_, true); }
 
 std::optional<Box> Scene::ScreenBoxOf(const Object& o) const {
   Node* n = data_->At(o.id_);

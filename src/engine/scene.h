@@ -238,11 +238,12 @@ class Scene {
   // What the player sees, and whether it changed since the last call.
   bool Changed() const;
   DrawList Draw();
-  // The pictures to make ready as the scene loads: all but those of objects marked `later`.
-  std::vector<std::string> PicturesInUse() const;
+  // Every picture with each scale it stands at now (hidden ones too: they are shown later), but
+  // for those of objects marked `later`.
+  std::vector<PictureUse> PicturesInUse() const;
   // Pictures that show only well after the start (a closing, a panel at the end) are made ready
   // when the script asks, at a moment nobody sees a frame held; unasked, as they first show.
-  std::vector<std::string> LaterPictures() const;
+  std::vector<PictureUse> LaterPictures() const;
   void ReadyLaterPictures() { laterWanted_ = true; }
   bool TakeLaterWanted() { return std::exchange(laterWanted_, false); }
 

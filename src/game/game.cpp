@@ -137,9 +137,9 @@ class Game::Impl {
     scene_.reset();  // the old scene's sequences and handles end here
     if (rt.renderer) {
       // One list, the overlay's pictures too, so that the renderer keeps whatever is drawn again.
-      std::vector<std::string> pictures = next->PicturesInUse();
+      std::vector<PictureUse> pictures = next->PicturesInUse();
       if (overlay_)
-        for (std::string& p : overlay_->PicturesInUse()) pictures.push_back(std::move(p));
+        for (PictureUse& p : overlay_->PicturesInUse()) pictures.push_back(std::move(p));
       rt.renderer->DropPictures();
       rt.renderer->Prepare(pictures, next->PxPerUnit());
     }

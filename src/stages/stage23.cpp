@@ -123,7 +123,7 @@ class Stage23Manager final : public FormAStage {
       co_return;
     }
     bear.Hide();
-    boss27.Hide();
+    Swap(boss27, boss28);
     Swap(ota17, ota18);
     Swap(buka0, buka2);
     Sound(Se::Hop);
@@ -157,6 +157,7 @@ class Stage23Manager final : public FormAStage {
   Object boss23 = Find("boss23");                           // by the gallery
   Object boss25 = Find("boss25"), boss26 = Find("boss26");  // walking to the pancakes; catching
   Object boss27 = Find("boss27");                           // the bear on his head
+  Object boss28 = Find("boss28");                           // knocked flat, seeing stars
   Object man4 = Find("man4"), man5 = Find("man5");          // the cook; serving
   Object ota15 = Find("ota15");                             // by the stalls
   Object ota16 = Find("ota16");                             // walking back

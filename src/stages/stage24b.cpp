@@ -28,6 +28,7 @@ class Stage24bManager final : public ChainStage {
     gori1.Show().SetPos({-363, -41}).MoveTo({1137, -41}, Seconds(3));
     co_await Wait(Seconds(3.5));
     Swap(bossB5, bossB2);
+    board.Show();
     Sound(Se::Hop);
     bossB2.SetPos({300, -63}).SetScale({1, 1});
     Play(Dash(bossB2, -700, Seconds(2), Seconds(1.5), [this] { Play(FadeOut(Seconds(1), Seconds(2), "Stage24c")); }));
@@ -37,6 +38,7 @@ class Stage24bManager final : public ChainStage {
   Object bossB2 = Find("bossB2");                       // on the run; faces left unmirrored
   Object bossB4 = Find("bossB4");                       // ducked behind the delinquent, sticking out both sides
   Object bossB5 = Find("bossB5");                       // behind the board on the stand
+  Object board = Find("board");                         // left up on the stand
   Object gori1 = Find("gori1"), gori5 = Find("gori5");  // charging, grabbing
 };
 

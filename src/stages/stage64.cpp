@@ -28,6 +28,7 @@ class Stage64Manager final : public FormBStage {
       Play(BukaPull());
       Swap(A1, A3);
       Swap(A2, A4);
+      bib0.Show();
       isPull = true;
     });
     OnDrop("greenbib", "drop2", [this] {
@@ -82,6 +83,7 @@ class Stage64Manager final : public FormBStage {
   Object box2d = Find("wire1");                         // the rope's drop area, spent once he joins
   Object buka1go = Find("buka1go");                     // in the green bib before the gorilla
   Object buka2 = Find("buka2"), buka3 = Find("buka3");  // on the rope: leaning back, heaving
+  Object bib0 = Find("bib0");                           // the red bib on him, standing
   Object buka3CL = Find("buka3CL");                     // tucked behind the gorilla
   Object buka5go = Find("buka5go");                     // left holding the broken rope
   Object gori1 = Find("gori1"), gori2 = Find("gori2");  // arms folded, roused

@@ -49,6 +49,9 @@ class Stage71Manager final : public FormBStage {
   // Up off the pad and out of sight, then across the sky far above.
   Sequence CL() {
     Block();
+    flame.Show();
+    smoke.Show().SetScale(0.4f).ScaleTo({0.8f, 0.8f}, Seconds(1.2), Ease::OutQuad);
+    smoke.FadeTo(0, Seconds(4), Ease::InQuad);
     ShowAndMoveBy(rocket, {0, 1000}, Seconds(2));
     co_await Wait(Seconds(2));
     ShowAndMoveBy(rocket2, {1000, 0}, Seconds(5));
@@ -65,6 +68,8 @@ class Stage71Manager final : public FormBStage {
   Object buka1 = Find("buka1");                                          // caught at the robot
   Object buka2 = Find("buka2");                                          // clinging to the rocket
   Object robo1 = Find("robo1"), robo2 = Find("robo2");                   // before and after it gave its gas
+  Object flame = Find("flame");                                          // under it once lit
+  Object smoke = Find("smoke");                                          // left on the pad
   Object rocket = Find("rocket");                                        // on its pad
   Object rocket2 = Find("rocket2");                                      // far up, flying off
   Object ota1 = Find("ota1"), ota2 = Find("ota2"), ota3 = Find("ota3");  // watching; noticed; reading

@@ -68,7 +68,7 @@ class CairoRendererTest : public ::testing::Test {
 };
 
 TEST_F(CairoRendererTest, PutsAPicturesPixelsWhereItsTransformSays) {
-  renderer.Prepare({"quadrants"}, 2);
+  renderer.Prepare({PictureUse("quadrants")}, 2);
   DrawList list = Canvas(100, 80);
   list.items.push_back(Picture("quadrants", {2, 0, 0, 2, 40, 30}));
   renderer.Draw(list);
@@ -93,7 +93,7 @@ TEST_F(CairoRendererTest, PutsAPicturesPixelsWhereItsTransformSays) {
 }
 
 TEST_F(CairoRendererTest, APictureDrawnMuchLargerIsRasterisedAgainAndStaysSharp) {
-  renderer.Prepare({"quadrants"}, 2);
+  renderer.Prepare({PictureUse("quadrants")}, 2);
   DrawList list = Canvas(100, 100);
   list.items.push_back(Picture("quadrants", {6, 0, 0, 6, 50, 50}));  // three times as large
   renderer.Draw(list);
@@ -108,9 +108,27 @@ TEST_F(CairoRendererTest, APictureDrawnMuchLargerIsRasterisedAgainAndStaysSharp)
   EXPECT_EQ(renderer.SharpenRasterisations(), 1) << "the sharper raster is kept";
 }
 
+TEST_F(CairoRendererTest, APictureStoodSmallerIsPreparedAtItsOwnSizeAndLandsOnWholePixels) {
+  // Drawn at 1.5 px a unit from 2 px a unit, half a pixel off the grid.
+  renderer.Prepare({PictureUse("quadrants", 0.75f)}, 2);
+  DrawList list = Canvas(60, 60);
+  list.items.push_back(Picture("quadrants", {1.5f, 0, 0, 1.5f, 30.4f, 30.4f}));
+  renderer.Draw(list);
+  EXPECT_EQ(renderer.LateRasterisations(), 0);
+  EXPECT_EQ(renderer.SharpenRasterisations(), 0);
+  // Its own raster is copied whole: the edges stay hard instead of blending into the page.
+  const std::pair<int, int> red[] = {{31, 31}, {37, 37}}, blue[] = {{23, 23}, {29, 29}},
+                            white[] = {{38, 34}, {34, 38}, {22, 26}};
+  for (auto [x, y] : red) EXPECT_EQ(PixelAt(renderer, x, y).r, 255) << x << "," << y;
+  for (auto [x, y] : red) EXPECT_EQ(PixelAt(renderer, x, y).g, 0) << x << "," << y;
+  for (auto [x, y] : blue) EXPECT_EQ(PixelAt(renderer, x, y).b, 255) << x << "," << y;
+  for (auto [x, y] : blue) EXPECT_EQ(PixelAt(renderer, x, y).r, 0) << x << "," << y;
+  for (auto [x, y] : white) EXPECT_EQ(PixelAt(renderer, x, y).g, 255) << x << "," << y;
+}
+
 TEST_F(CairoRendererTest, CountsPicturesThatWereNotPrepared) {
   pictures.svgs["other"] = kQuadrants;
-  renderer.Prepare({"quadrants"}, 2);
+  renderer.Prepare({PictureUse("quadrants")}, 2);
   DrawList list = Canvas(40, 40);
   list.items.push_back(Picture("quadrants", {2, 0, 0, 2, 20, 20}));
   list.items.push_back(Picture("other", {2, 0, 0, 2, 20, 20}));
@@ -123,8 +141,8 @@ TEST_F(CairoRendererTest, CountsPicturesThatWereNotPrepared) {
 
   // The window grew: preparing again at the new density is neither late nor a sharpening.
   renderer.DropPictures();
-  renderer.Prepare({"quadrants"}, 2);
-  renderer.Prepare({"quadrants"}, 4);
+  renderer.Prepare({PictureUse("quadrants")}, 2);
+  renderer.Prepare({PictureUse("quadrants")}, 4);
   list.items.pop_back();
   list.items.back().picture.m = {4, 0, 0, 4, 20, 20};
   renderer.Draw(list);
@@ -134,7 +152,7 @@ TEST_F(CairoRendererTest, CountsPicturesThatWereNotPrepared) {
 
 TEST_F(CairoRendererTest, ABrokenSvgIsReportedByNameAndDrawsNothing) {
   pictures.svgs["props/bench"] = "<svg xmlns='http://www.w3.org/2000/svg'><rect";
-  renderer.Prepare({"props/bench", "missing/one"}, 2);
+  renderer.Prepare({PictureUse("props/bench"), PictureUse("missing/one")}, 2);
   auto errors = renderer.TakeErrors();
   ASSERT_EQ(errors.size(), 2u);
   EXPECT_NE(errors[0].find("props/bench"), std::string::npos) << errors[0];

@@ -317,11 +317,18 @@ TEST(SceneFiles, LeavePicturesMarkedLaterUntilTheScriptAsks) {
     { name = "prop", art = "a" },
     { name = "closing", top = true, later = true },
     { name = "room", in = "closing", art = "b" },
+    { name = "sign", in = "closing", art = "c", scale = 0, hidden = true },
   ])");
   ASSERT_TRUE(l->ok) << l->error;
   Scene& s = l->scene;
-  EXPECT_EQ(s.PicturesInUse(), std::vector<std::string>{"a"});
-  EXPECT_EQ(s.LaterPictures(), std::vector<std::string>{"b"});
+  auto seen = [](const std::vector<PictureUse>& uses) {
+    std::vector<std::string> out;
+    for (auto& u : uses) out.push_back(u.picture + "@" + std::to_string(u.scale).substr(0, 3));
+    return out;
+  };
+  EXPECT_EQ(seen(s.PicturesInUse()), std::vector<std::string>{"a@1.0"});
+  // the sign that grows from nothing is made ready at the size it grows to
+  EXPECT_EQ(seen(s.LaterPictures()), (std::vector<std::string>{"b@1.0", "c@1.0"}));
   EXPECT_FALSE(s.TakeLaterWanted());
   s.ReadyLaterPictures();
   EXPECT_TRUE(s.TakeLaterWanted());

@@ -132,6 +132,25 @@ describe('the phone build', { skip }, () => {
     await context.close();
   });
 
+  // A chain as a player meets it: stage 53's next button, the changing room, the corridor, the
+  // second ending and on to stage 55, every scene fetched and drawn on the way.
+  test('the chain of stage 54 plays from stage 53 to stage 55', async () => {
+    const { context, page, errors } = await open('&scene=Stage53', (c) => c.addInitScript(() => {
+      localStorage.setItem('slipaway.FirstOpen', 'i:1');
+      localStorage.setItem('slipaway.CLEAR', 'i:52');
+    }));
+    await shown(page);
+    const player = await Player.on(page);
+    await player.walkthrough(join(walkthroughs, 'stage54-chain.replay'), {
+      after: (line) => line === 'expect scene Ending2' && shot(page, 'chain-ending.png'),
+    });
+    assert.equal(await page.evaluate(() => localStorage.getItem('slipaway.CLEAR')), 'i:54');
+    assert.equal(await page.evaluate(() => window.slipTest.missing()), 0, 'a frame was shown before its pictures');
+    assert.deepEqual(player.trace.filter((l) => l.startsWith('error ')), []);
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+
   test('a cancelled touch drops nothing, and the next drag does', async () => {
     const { context, page, errors } = await open('&scene=Stage3');
     await shown(page);

@@ -173,21 +173,25 @@ void CairoRenderer::Error(std::string message) {
 
 std::vector<std::string> CairoRenderer::TakeErrors() { return std::exchange(errors_, {}); }
 
-void CairoRenderer::Prepare(const std::vector<std::string>& pictures, float pxPerUnit) {
+void CairoRenderer::Prepare(const std::vector<PictureUse>& pictures, float pxPerUnit) {
   preparedPxPerUnit_ = pxPerUnit;
   // What the last scene dropped and this one draws again (the frame, the cast) is kept; the rest
   // of what it dropped goes now.
   if (!dropped_.empty()) {
     std::unordered_map<std::string, std::map<float, std::unique_ptr<Raster>>> kept;
-    for (const std::string& picture : pictures)
-      if (auto it = dropped_.find(picture); it != dropped_.end()) kept[picture] = std::move(it->second);
+    for (const PictureUse& use : pictures)
+      if (auto it = dropped_.find(use.picture); it != dropped_.end()) kept[use.picture] = std::move(it->second);
     dropped_.clear();
     for (auto& [picture, byScale] : kept) rasters_[picture] = std::move(byScale);
   }
-  for (const std::string& picture : pictures) {
-    auto& byScale = rasters_[picture];
+  // Each picture at the size it is drawn: then a frame copies it instead of filtering it.
+  for (const PictureUse& use : pictures) {
+    auto& byScale = rasters_[use.picture];
     bool failed = !byScale.empty() && !byScale.begin()->second->surface;
-    if (!failed && !byScale.contains(pxPerUnit)) Rasterise(picture, pxPerUnit);
+    float want = pxPerUnit * use.scale;
+    auto near = byScale.lower_bound(want * 0.99f);
+    bool have = near != byScale.end() && near->first <= want * 1.01f;
+    if (!failed && !have && want > 0) Rasterise(use.picture, want);
   }
 }
 
@@ -199,9 +203,9 @@ void CairoRenderer::DropPictures() {
 const CairoRenderer::Raster* CairoRenderer::Find(const std::string& picture, float pxPerUnit) {
   auto& byScale = rasters_[picture];
   if (!byScale.empty() && !byScale.begin()->second->surface) return nullptr;
-  // The smallest raster that is sharp enough at this scale.
-  for (auto& [scale, raster] : byScale)
-    if (scale * kSharpSlack >= pxPerUnit) return raster.get();
+  // The smallest raster at least as sharp as this scale; else the sharpest, if it is not too soft.
+  if (auto it = byScale.lower_bound(pxPerUnit * 0.99f); it != byScale.end()) return it->second.get();
+  if (!byScale.empty() && byScale.rbegin()->first * kSharpSlack >= pxPerUnit) return byScale.rbegin()->second.get();
 
   float scale = pxPerUnit;
   if (byScale.empty()) {
@@ -284,8 +288,26 @@ void CairoRenderer::DrawPictureItem(cairo_t* cr, const DrawPicture& item) {
   if (SetMatrix(cr, item.m)) {
     cairo_translate(cr, raster->originX, raster->originY);
     cairo_scale(cr, 1.0 / raster->pxPerUnit, 1.0 / raster->pxPerUnit);
+    // Most pictures land pixel for pixel (the raster was made at the screen's density, maybe
+    // mirrored): put them at a whole pixel and copy, which costs a fraction of filtering
+    // every pixel of a sliding view. The half-pixel snap is not visible in motion.
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    bool pixelForPixel = std::abs(std::abs(m.xx) - 1) < 1e-3 && std::abs(std::abs(m.yy) - 1) < 1e-3 &&
+                         std::abs(m.xy) < 1e-3 && std::abs(m.yx) < 1e-3;
+    if (pixelForPixel) {
+      m = {std::round(m.xx), 0, 0, std::round(m.yy), std::round(m.x0), std::round(m.y0)};
+      cairo_set_matrix(cr, &m);
+    }
+    // A mild shrink (a figure at 0.9, a raster kept a little sharper than needed) reads the same
+    // with a plain bilinear filter, which is several times cheaper than the box filter that a
+    // real reduction needs.
+    double shrink = std::min(std::hypot(m.xx, m.yx), std::hypot(m.xy, m.yy));
+    cairo_filter_t filter = pixelForPixel  ? CAIRO_FILTER_NEAREST
+                            : shrink > 0.7 ? CAIRO_FILTER_BILINEAR
+                                           : CAIRO_FILTER_GOOD;
     cairo_set_source_surface(cr, raster->surface, 0, 0);
-    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+    cairo_pattern_set_filter(cairo_get_source(cr), filter);
     cairo_paint_with_alpha(cr, std::min(item.opacity, 1.0f));
   }
   cairo_restore(cr);

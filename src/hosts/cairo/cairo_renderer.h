@@ -31,7 +31,7 @@ class CairoRenderer final : public Renderer {
   CairoRenderer(const CairoRenderer&) = delete;
   CairoRenderer& operator=(const CairoRenderer&) = delete;
 
-  void Prepare(const std::vector<std::string>& pictures, float pxPerUnit) override;
+  void Prepare(const std::vector<PictureUse>& pictures, float pxPerUnit) override;
   void DropPictures() override;
   void Draw(const DrawList& list) override;
   // The advance of the line, measured large and scaled so it is the same at any size.

@@ -93,14 +93,16 @@ class WebRenderer final : public Renderer {
  public:
   explicit WebRenderer(PictureSource& pictures) : pictures_(pictures) {}
 
-  void Prepare(const std::vector<std::string>& pictures, float pxPerUnit) override {
+  // The page's canvas scales a raster well, so each picture is made once, at the screen's density.
+  void Prepare(const std::vector<PictureUse>& pictures, float pxPerUnit) override {
     preparedPxPerUnit_ = pxPerUnit;
     // What the last scene had ready and this one draws again (the frame, the cast) stays; the
     // page lets the rest go now.
     if (dropping_) {
       std::string keep;
-      for (const std::string& p : pictures)
-        if (auto it = dropped_.find(p); it != dropped_.end() && it->second.readyPxPerUnit > 0 && !it->second.failed) {
+      for (const PictureUse& use : pictures)
+        if (auto it = dropped_.find(use.picture);
+            it != dropped_.end() && it->second.readyPxPerUnit > 0 && !it->second.failed) {
           keep += (keep.empty() ? "" : ",") + std::to_string(it->second.id);
           entries_.insert(*it);
         }
@@ -108,7 +110,7 @@ class WebRenderer final : public Renderer {
       dropping_ = false;
       js_drop_pictures(generation_, keep.c_str());
     }
-    for (const std::string& p : pictures) Request(p, pxPerUnit);
+    for (const PictureUse& use : pictures) Request(use.picture, pxPerUnit);
   }
 
   void DropPictures() override {
