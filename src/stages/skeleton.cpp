@@ -103,6 +103,14 @@ void StageScript::Block(Object pose) {
   Swap(buka0, pose);
 }
 
+void StageScript::OverFrame(Object panel) { panel.Reparent(panel.Parent()); }
+
+void StageScript::SetLabel(Object label, std::string_view key) {
+  const ResourcesManager& res = ctx.resources();
+  label.SetText(res.Text(key));
+  if (res.languageNo >= 2 && res.languageNo <= 4) label.SetFont(ResourcesManager::FontOf(res.languageNo));
+}
+
 void StageScript::PickUp(Object item, const std::string& itemName) {
   item.Remove();
   Give(itemName);
@@ -239,14 +247,6 @@ ChainStage::ChainStage(Scene& s, GameContext& c, bool framed) : StageScript(s, c
   fadePanel = Find("fadePanel");
   fadeRect = Find("fadeRect");
   if (framed) OverFrame(fadePanel);
-}
-
-void ChainStage::OverFrame(Object panel) { panel.Reparent(panel.Parent()); }
-
-void ChainStage::SetLabel(Object label, std::string_view key) {
-  const ResourcesManager& res = ctx.resources();
-  label.SetText(res.Text(key));
-  if (res.languageNo >= 2 && res.languageNo <= 4) label.SetFont(ResourcesManager::FontOf(res.languageNo));
 }
 
 Sequence ChainStage::FadeIn(std::function<void()> then) {

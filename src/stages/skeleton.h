@@ -157,6 +157,12 @@ class StageScript : public Behaviour, public IStageManager {
   // only item can't be anything else takes whatever is dropped for it.
   void SeeDropAs(std::function<std::string(const std::string&)> f) { seeDropAs_ = std::move(f); }
 
+  // A text of the scene's own in the player's language (a chain's loading label, a stage's
+  // notice); the Chinese and Korean texts bring their fonts, the others keep the scene's.
+  void SetLabel(Object label, std::string_view key);
+  // Puts a panel of the scene's own (made in "SafeArea") over the frame, which the scene file
+  // lays over it: a notice that must stay up over the block panel, a chain's black.
+  void OverFrame(Object panel);
   // Show the block panel, hide the arrows, and trade the idle pose for `pose`.
   void Block(Object pose);
   void Block();
@@ -331,11 +337,6 @@ class ChainStage : public StageScript {
   ChainStage(Scene& scene, GameContext& ctx, bool framed = true);
 
  protected:
-  // Puts the scene's own panel over the frame, which the scene file lays over it.
-  void OverFrame(Object panel);
-  // The label of the scene's own loading panel: a text of the player's language; the Chinese
-  // and Korean texts bring their fonts, the others keep the scene's.
-  void SetLabel(Object label, std::string_view key);
   // Music changes only while the game is not muted.
   void Music(std::string_view name) {
     if (!ctx.audio().pause) ctx.audio().ChangeBGM(name);
