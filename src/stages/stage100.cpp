@@ -53,16 +53,17 @@ class Stage100Manager final : public StageScript {
     CheckLanguage();
   }
 
-  // The promotion texts and their fonts: the Chinese and Korean fonts carry their own sizes, and
-  // English is set a little smaller than the Japanese the scene is laid out for.
+  // The promotion texts in the player's language, the Chinese and Korean ones in their fonts and
+  // with their own size of the panel's text; English is set a little smaller than the Japanese
+  // the scene is laid out for.
   void CheckLanguage() {
-    const ResourcesManager& res = ctx.resources();
-    serifText.SetText(res.Text("apps_suggest"));
-    reviewText.SetText(res.Text("review_suggest"));
-    appsText.SetText(res.Text("apps_suggest"));
-    if (languageNo == 2 || languageNo == 3 || languageNo == 4) {
-      for (Object t : {serifText, reviewText, appsText}) t.SetFont(ResourcesManager::FontOf(languageNo));
-      appsText.SetFontSize(languageNo == 4 ? 40 : 45);
+    SetLabel(serifText, "apps_suggest");
+    SetLabel(reviewText, "review_suggest");
+    SetLabel(appsText, "apps_suggest");
+    if (languageNo == 2 || languageNo == 3) {
+      appsText.SetFontSize(45);
+    } else if (languageNo == 4) {
+      appsText.SetFontSize(40);
     } else if (languageNo == 1) {
       serifText.SetFontSize(50);
       reviewText.SetFontSize(45);
