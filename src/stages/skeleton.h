@@ -194,11 +194,12 @@ class StageScript : public Behaviour, public IStageManager {
     from.Hide();
     to.Show();
   }
-  // Shows `o` and tweens it by `by` from where the scene put it, so the scene sets the start.
-  static void ShowAndMoveBy(Object o, Vec2 by, Seconds time) {
-    Vec2 at = o.Show().Pos();
+  // Tweens `o` by `by` from wherever it stands now, so the scene sets the start.
+  static void MoveBy(Object o, Vec2 by, Seconds time) {
+    Vec2 at = o.Pos();
     o.MoveTo({at.x + by.x, at.y + by.y}, time);
   }
+  static void ShowAndMoveBy(Object o, Vec2 by, Seconds time) { MoveBy(o.Show(), by, time); }
   void Sound(Se se) { Sound(static_cast<int>(se)); }
   void Sound(int stageSound) { ctx.audio().SoundSE("STAGE", stageSound); }
   // A jingle in the middle of a sequence, not as its ending.

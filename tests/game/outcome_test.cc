@@ -12,9 +12,9 @@ namespace slip {
 namespace {
 
 // A stage whose ends the test calls itself.
-class Stage98Manager final : public FormAStage {
+class Stage998Manager final : public FormAStage {
  public:
-  Stage98Manager(Scene& scene, GameContext& ctx) : FormAStage(scene, ctx, 98) {}
+  Stage998Manager(Scene& scene, GameContext& ctx) : FormAStage(scene, ctx, 98) {}
   void EndWell() { Clear(1); }
   void EndBadly() { Out(1); }
 };
@@ -22,9 +22,9 @@ class Stage98Manager final : public FormAStage {
 // The test's own stage, known to the game only while a test needs it.
 struct TestStage {
   TestStage() {
-    RegisterStage("Stage98Manager", [](Scene& s, GameContext& c) { return std::make_unique<Stage98Manager>(s, c); });
+    RegisterStage("Stage998Manager", [](Scene& s, GameContext& c) { return std::make_unique<Stage998Manager>(s, c); });
   }
-  ~TestStage() { UnregisterStage("Stage98Manager"); }
+  ~TestStage() { UnregisterStage("Stage998Manager"); }
 };
 
 struct Played {
@@ -54,10 +54,10 @@ TEST(Outcome, IsFinalOnceTheStageHasClearedOrFailed) {
   TestStage registered;
   for (bool clearFirst : {true, false}) {
     Played p;
-    p.device.extra["scenes/Stage98.toml"] = "script = \"Stage98Manager\"\nbackdrop = \"places/back-yard\"";
+    p.device.extra["scenes/Stage98.toml"] = "script = \"Stage998Manager\"\nbackdrop = \"places/back-yard\"";
     p.Start("Stage98");
     p.Run(1.5);
-    auto* stage = ActiveScene(*p.game)->FindBehaviour<Stage98Manager>();
+    auto* stage = ActiveScene(*p.game)->FindBehaviour<Stage998Manager>();
     ASSERT_TRUE(stage);
     if (clearFirst) {
       stage->EndWell();
@@ -78,7 +78,7 @@ TEST(Frame, OffersNoSkipOnTheLastStage) {
   TestStage registered;
   for (auto [scene, skip] : {std::pair{"Stage99", true}, {"Stage100", false}}) {
     Played p;
-    p.device.extra[std::string("scenes/") + scene + ".toml"] = "script = \"Stage98Manager\"";
+    p.device.extra[std::string("scenes/") + scene + ".toml"] = "script = \"Stage998Manager\"";
     p.Start(scene);
     p.Run(1.5);
     Scene* s = ActiveScene(*p.game);
@@ -96,17 +96,17 @@ TEST(Scenes, ThatAreBrokenOrUnknownAreNamedAndNeverCrash) {
     const char* file;
     const char* says;
   } cases[] = {
-      {nullptr, "unknown scene 'Stage97'"},
-      {"script = \"Stage97Manager\"", "names the script Stage97Manager, which the game does not have"},
-      {"script = \"Stage98Manager\"\nobjects = [ { name = \"x\", art = \"props/none\" } ]", "props/none"},
-      {"script = \"Stage98Manager\"\nobjects = [ { name = \"x\", art = \"props/crack\", tap = \"TapNothing\" } ]",
+      {nullptr, "unknown scene 'Stage997'"},
+      {"script = \"Stage997Manager\"", "names the script Stage997Manager, which the game does not have"},
+      {"script = \"Stage998Manager\"\nobjects = [ { name = \"x\", art = \"props/none\" } ]", "props/none"},
+      {"script = \"Stage998Manager\"\nobjects = [ { name = \"x\", art = \"props/crack\", tap = \"TapNothing\" } ]",
        "TapNothing"},
-      {"objects = [", "Stage97.toml:"},
+      {"objects = [", "Stage997.toml:"},
   };
   for (auto& c : cases) {
     Played p;
-    if (c.file) p.device.extra["scenes/Stage97.toml"] = c.file;
-    p.Start("Stage97");
+    if (c.file) p.device.extra["scenes/Stage997.toml"] = c.file;
+    p.Start("Stage997");
     p.Run(0.1);
     bool named = false;
     for (auto& l : p.trace) named = named || (l.rfind("error ", 0) == 0 && l.find(c.says) != std::string::npos);

@@ -56,6 +56,25 @@ TEST(Texts, EveryCharacterHasAGlyphInItsLanguagesFont) {
   EXPECT_FALSE(r.HasGlyphs(ResourcesManager::FontOf(1), "\xF0\x9F\x98\x80"));  // an emoji is in no font
 }
 
+// The hints are shown in the hint panel's font too: a line written after the font subsets were
+// last cut shows empty boxes until they are cut again.
+TEST(Texts, EveryHintHasAGlyphInItsLanguagesFont) {
+  NoPictures none;
+  CairoRenderer r(none, SLIP_ASSETS);
+  const std::string separator = "\xEF\xBC\x9B";  // the full-width semicolon between hint and answer
+  for (int l = 0; l < ResourcesManager::kLanguages; ++l) {
+    auto text = ReadFile(fs::path(SLIP_ASSETS) / "text" / ResourcesManager::FolderOf(l) / "hints.txt");
+    ASSERT_TRUE(text);
+    std::istringstream lines(*text);
+    std::string line;
+    for (int n = 0; std::getline(lines, line); ++n) {
+      for (size_t at; (at = line.find(separator)) != std::string::npos;) line.replace(at, separator.size(), " ");
+      EXPECT_TRUE(r.HasGlyphs(ResourcesManager::FontOf(l), line))
+          << ResourcesManager::FolderOf(l) << " hints line " << n << ": " << line;
+    }
+  }
+}
+
 // Lays out the frame in each language with the real fonts and checks every text against its box.
 TEST(Texts, FitTheirBoxesInTheFrame) {
   NoPictures none;
