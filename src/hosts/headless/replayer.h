@@ -5,7 +5,6 @@
 
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -33,19 +32,12 @@ class ReplayDevice final : public Device {
   bool Online() const override { return online; }
   void OpenUrl(std::string_view url) override { opened.emplace_back(url); }
   std::uint64_t Seed() const override { return seed_; }
-  std::optional<std::string> ReadAsset(std::string_view path) const override {
-    if (auto it = extra.find(std::string(path)); it != extra.end()) return it->second;
-    return files_.ReadAsset(path);
-  }
-  bool AssetExists(std::string_view path) const override {
-    return extra.count(std::string(path)) || files_.AssetExists(path);
-  }
+  std::optional<std::string> ReadAsset(std::string_view path) const override { return files_.ReadAsset(path); }
+  bool AssetExists(std::string_view path) const override { return files_.AssetExists(path); }
   std::vector<std::string> ListAssets(std::string_view folder) const override { return files_.ListAssets(folder); }
 
   bool online = true;
   std::vector<std::string> opened;
-  // Files laid over the assets, for a test's scenes of its own.
-  std::map<std::string, std::string> extra;
 
  private:
   DesktopDevice files_;
