@@ -27,6 +27,14 @@ HintDatabase ParseHints(std::string_view text) {
   return db;
 }
 
+float FitTextToBox(Scene& scene, Object text, std::string_view s, float size, float floor) {
+  float height = text.Style().box.y;
+  text.SetFontSize(size).SetText(s);
+  if (height <= 0) return size;
+  while (size > floor && scene.LinesOf(text).size() * size * 1.28f > height) text.SetFontSize(--size);
+  return size;
+}
+
 HintPlace HintPlaceOf(std::string_view sceneName) {
   HintPlace p;
   p.line = StageNoFromScene(sceneName);
@@ -70,6 +78,8 @@ HintManager::HintManager(Scene& scene, GameContext& ctx) : scene_(scene), ctx_(c
   hintText = scene.Find("hintText");
   answerText = scene.Find("answerText");
   answerLock = scene.Find("AnswerLock");
+  hintSize_ = hintText.Style().size;
+  answerSize_ = answerText.Style().size;
   auto bind = [this](const char* name, void (HintManager::*f)()) {
     scene_.Bind(name, [this, f](const Arg&) { (this->*f)(); });
   };
@@ -136,7 +146,7 @@ void HintManager::ReturnReward(int returnNo) {
   if (returnNo == 1) {
     viewHintBtn.Hide();
     hintLog.Show();
-    hintText.SetText(*text);
+    FitTextToBox(scene_, hintText, *text, hintSize_);
     viewAnswerBtn.SetTappable(true).SetOpacity(1);
     answerLock.Hide();
     SendAnalytics();
@@ -144,7 +154,7 @@ void HintManager::ReturnReward(int returnNo) {
   } else {
     viewAnswerBtn.Hide();
     answerLog.Show();
-    answerText.SetText(*text);
+    FitTextToBox(scene_, answerText, *text, answerSize_);
     SendAnalytics();
     ctx_.rt.SetInt(place_.answerKey, 1);
   }

@@ -25,6 +25,13 @@ struct HintPlace {
 };
 HintPlace HintPlaceOf(std::string_view sceneName);
 
+// The smallest size a hint or an answer is drawn at: still readable on the narrowest phone.
+inline constexpr float kHintTextFloor = 22;
+// Sets a text and steps its size down from `size`, no lower than `floor`, until its lines fit
+// the height of its box: the longest answers need eleven lines, the shortest one. Returns the
+// size it is drawn at.
+float FitTextToBox(Scene& scene, Object text, std::string_view s, float size, float floor = kHintTextFloor);
+
 class HintManager final : public Behaviour {
  public:
   HintManager(Scene& scene, GameContext& ctx);
@@ -56,6 +63,7 @@ class HintManager final : public Behaviour {
   HintPlace place_;
   bool shown_ = false;
   bool setUp_ = false;
+  float hintSize_ = 0, answerSize_ = 0;  // as authored: a fitted text starts from them again
 };
 
 }  // namespace slip

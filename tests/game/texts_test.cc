@@ -9,6 +9,7 @@
 #include "core/resources.h"
 #include "engine/host_defaults.h"
 #include "engine/scene_file.h"
+#include "frame/hint_manager.h"
 #include "game/game.h"
 #include "hosts/cairo/cairo_renderer.h"
 #include "hosts/common/files.h"
@@ -175,6 +176,49 @@ TEST(Texts, OfTheLastStageFollowTheLanguageAndFitTheirBoxes) {
         EXPECT_LE(r.MeasureText(font, e.size, line), t.Style().box.x + 0.5f) << w.lang << " " << e.name << ": " << line;
       EXPECT_LE(lines.size() * e.size * 1.28f, t.Style().box.y + 0.5f) << w.lang << " " << e.name;
     }
+  }
+}
+
+// Every hint and answer of every language in the hint panel, fitted as the panel fits them: each
+// line inside the box's width, all of them inside its height, at no less than the floor size.
+TEST(Texts, EveryHintAndAnswerFitsThePanel) {
+  NoPictures none;
+  CairoRenderer r(none, SLIP_ASSETS);
+  for (int l = 0; l < ResourcesManager::kLanguages; ++l) {
+    const char* lang = ResourcesManager::FolderOf(l);
+    auto file = ReadFile(fs::path(SLIP_ASSETS) / "text" / lang / "hints.txt");
+    ASSERT_TRUE(file) << lang;
+    auto db = ParseHints(*file);
+    Scene scene("Stage1");
+    scene.SetScreen({720, 1280, {}});
+    scene.SetLineBreakRules(lang);
+    std::string font = ResourcesManager::FontOf(l);
+    scene.SetFontFor([&](std::string_view f) { return f == "ui" ? font : std::string(f); });
+    scene.SetMeasure([&](std::string_view f, float s, std::string_view t) { return r.MeasureText(f, s, t); });
+    SceneEnv env;
+    env.read = [](std::string_view p) -> std::optional<std::string> {
+      if (p == "scenes/Stage1.toml") return std::string("script = \"Stage1Manager\"");
+      return ReadFile(fs::path(SLIP_ASSETS) / p);
+    };
+    env.bounds = [](std::string_view, std::string&) { return std::optional<Box>(Box{{0, 0}, {100, 100}}); };
+    env.text = [](std::string_view) { return std::optional<std::string>("x"); };
+    std::string error;
+    ASSERT_TRUE(LoadSceneFile(scene, "Stage1", env, error)) << error;
+    Object boxes[] = {scene.Find("hintText"), scene.Find("answerText")};
+    const float sizes[] = {boxes[0].Style().size, boxes[1].Style().size};
+    for (size_t line = 1; line < db.size(); ++line)
+      for (size_t f = 0; f < db[line].size(); ++f) {
+        const std::string& text = db[line][f];
+        if (text.empty()) continue;
+        int which = f == 0 ? 0 : 1;
+        Object o = boxes[which];
+        float size = FitTextToBox(scene, o, text, sizes[which]);
+        for (auto& row : scene.LinesOf(o))
+          EXPECT_LE(r.MeasureText(font, size, row), o.Style().box.x + 0.5f) << lang << " line " << line << ": " << row;
+        EXPECT_LE(scene.LinesOf(o).size() * size * 1.28f, o.Style().box.y + 0.5f)
+            << lang << " line " << line << " field " << f << " needs " << scene.LinesOf(o).size() << " lines at "
+            << size << ": " << text;
+      }
   }
 }
 
