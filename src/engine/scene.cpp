@@ -919,12 +919,22 @@ DrawList Scene::Draw() {
   return list;
 }
 
-std::vector<PictureUse> Scene::PicturesInUse() const {
+namespace {
+// Every picture with each scale it stands at now, hidden ones too (they are shown later), of the
+// objects marked `later` or of the rest. One that starts from nothing, to grow, is made ready at
+// the size it grows to.
+std::vector<PictureUse> Pictures(const SceneData& d, bool later) {
+  auto isLater = [&](int id) {
+    for (int i = id; i >= 0; i = d.nodes[i].parent)
+      if (d.nodes[i].a.later) return true;
+    return false;
+  };
   std::vector<PictureUse> out;
-  for (int id = 0; id < static_cast<int>(data_->nodes.size()); ++id) {
-    const Node& n = data_->nodes[id];
-    if (n.removed || n.a.picture.empty()) continue;
-    M23 w = data_->World(id);
+  for (int id = 0; id < static_cast<int>(d.nodes.size()); ++id) {
+    const Node& n = d.nodes[id];
+    if (n.removed || n.a.picture.empty() || isLater(id) != later) continue;
+    M23 w = n.parent >= 0 ? d.World(n.parent) : M23{};
+    if (n.scale.x != 0 && n.scale.y != 0) w = w * d.Local(id);
     float scale = std::max(std::hypot(w.a, w.b), std::hypot(w.c, w.d));
     scale = std::round(scale * 100) / 100;  // near enough is one raster
     if (!(scale > 0)) continue;
@@ -933,6 +943,10 @@ std::vector<PictureUse> Scene::PicturesInUse() const {
   }
   return out;
 }
+}  // namespace
+
+std::vector<PictureUse> Scene::PicturesInUse() const { return Pictures(*data_, false); }
+std::vector<PictureUse> Scene::LaterPictures() const { return Pictures(*data_, true); }
 
 std::optional<Box> Scene::ScreenBoxOf(const Object& o) const {
   Node* n = data_->At(o.id_);

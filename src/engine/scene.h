@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/host.h"
@@ -181,6 +182,7 @@ class Scene {
     Color fill;
     bool fullscreen = false;  // a rect that covers the whole screen, side bars too
     std::string anchor;       // "top" or "bottom": y counts from that edge of its parent panel
+    bool later = false;       // it and what lies in it are made ready when the script asks, not at load
     int line = 0;
   };
   void Author(const Object& o, Authoring a);
@@ -236,8 +238,14 @@ class Scene {
   // What the player sees, and whether it changed since the last call.
   bool Changed() const;
   DrawList Draw();
-  // Every picture with each scale it stands at now (hidden ones too: they are shown later).
+  // Every picture with each scale it stands at now (hidden ones too: they are shown later), but
+  // for those of objects marked `later`.
   std::vector<PictureUse> PicturesInUse() const;
+  // Pictures that show only well after the start (a closing, a panel at the end) are made ready
+  // when the script asks, at a moment nobody sees a frame held; unasked, as they first show.
+  std::vector<PictureUse> LaterPictures() const;
+  void ReadyLaterPictures() { laterWanted_ = true; }
+  bool TakeLaterWanted() { return std::exchange(laterWanted_, false); }
 
   // The topmost taker of taps at a screen point (game units), if any.
   Object HitTest(Vec2 screenUnits) const;
@@ -291,6 +299,7 @@ class Scene {
   Measure measure_;
   FontFor fontFor_;
   std::string breakRules_ = "en";
+  bool laterWanted_ = false;
 
   // The finger.
   int pressId_ = -1;

@@ -88,10 +88,10 @@ class Reader {
 
   void Add(const toml::node& e, const Object& defaultParent) {
     static const std::set<std::string, std::less<>> known = {
-        "name",    "art",           "figure", "text",      "say",  "rect",  "fill",    "font",     "size",    "color",
-        "outline", "outline_width", "box",    "align",     "at",   "scale", "flip",    "rotation", "opacity", "hidden",
-        "tap",     "arg",           "hit",    "hit_at",    "drop", "area",  "area_at", "shows",    "hides",   "in",
-        "swallow", "button",        "anchor", "untappable"};
+        "name",    "art",           "figure", "text",       "say",  "rect",  "fill",    "font",     "size",    "color",
+        "outline", "outline_width", "box",    "align",      "at",   "scale", "flip",    "rotation", "opacity", "hidden",
+        "tap",     "arg",           "hit",    "hit_at",     "drop", "area",  "area_at", "shows",    "hides",   "in",
+        "swallow", "button",        "anchor", "untappable", "top",  "later"};
     const toml::table* t = e.as_table();
     if (!t) Fail(&e, "each object is a { ... } table");
     for (auto& [k, v] : *t)
@@ -106,6 +106,11 @@ class Reader {
     if (auto* in = t->get("in")) {
       parent = scene_.Find(Str(*in, "in"));
       if (!parent) Fail(in, "no object '" + Str(*in, "in") + "' to put '" + name + "' in (it must come first)");
+    }
+    // A layer of its own over the stage and its frame, which stays whatever they hide.
+    if (auto* top = t->get("top"); top && Bool(*top, "top")) {
+      if (t->get("in")) Fail(top, "an object on top lies in nothing");
+      parent = scene_.Root();
     }
     Object o = scene_.Create(name, parent);
     Scene::Authoring a;
@@ -183,6 +188,7 @@ class Reader {
     if (auto* n = t->get("shows")) a.shows = Names(*n, "shows");
     if (auto* n = t->get("hides")) a.hides = Names(*n, "hides");
     if (auto* n = t->get("swallow")) a.swallow = Bool(*n, "swallow");
+    if (auto* n = t->get("later")) a.later = Bool(*n, "later");
     if (auto* n = t->get("button")) a.button = Bool(*n, "button");
     if (auto* n = t->get("anchor")) {
       a.anchor = Str(*n, "anchor");

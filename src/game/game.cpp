@@ -156,6 +156,7 @@ class Game::Impl {
     if (!scene_) return;
     // A full-screen ad stops the game beneath it.
     if (!hub.houseAds.FullScreenUp()) scene_->Step(dt);
+    if (scene_->TakeLaterWanted() && rt.renderer) rt.renderer->Prepare(scene_->LaterPictures(), scene_->PxPerUnit());
     if (auto next = rt.TakePendingScene()) Load(*next);
   }
 

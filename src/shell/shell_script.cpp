@@ -1,7 +1,5 @@
 #include "shell/shell_script.h"
 
-#include <cctype>
-
 namespace slip {
 
 Object ShellScript::Find(const std::string& name) {
@@ -21,30 +19,6 @@ void ShellScript::OnTap(const std::string& handler, std::function<void(const Arg
 void ShellScript::SetText(Object o, std::string_view key) {
   o.SetText(ctx.resources().Text(key));
   o.SetFont(ctx.resources().Font());
-}
-
-bool IsWebLink(std::string_view url) {
-  auto starts = [&](std::string_view p) {
-    if (url.size() <= p.size()) return false;
-    for (size_t i = 0; i < p.size(); ++i)
-      if (std::tolower(static_cast<unsigned char>(url[i])) != p[i]) return false;
-    return true;
-  };
-  if (!starts("http://") && !starts("https://")) return false;
-  // A control character or a space would let the address say more than one thing.
-  for (unsigned char c : url)
-    if (c <= ' ' || c == 0x7f) return false;
-  return true;
-}
-
-bool OpenLink(Runtime& rt, std::string_view url) {
-  if (!IsWebLink(url)) {
-    rt.Error("refused to open '" + std::string(url) + "': only http and https links are opened");
-    return false;
-  }
-  rt.Trace("link", url);
-  rt.device.OpenUrl(url);
-  return true;
 }
 
 namespace {
@@ -89,29 +63,6 @@ Object Clone(Scene& scene, const Object& pattern, const std::string& name, const
     Clone(scene, c, n, o);
   }
   return o;
-}
-
-}  // namespace slip
-
-#include <toml++/toml.h>
-
-namespace slip {
-
-std::string LinkOf(Runtime& rt, std::string_view which) {
-  auto text = rt.device.ReadAsset("links.toml");
-  if (!text) {
-    rt.Error("missing assets/links.toml");
-    return "";
-  }
-  try {
-    toml::table t = toml::parse(*text, std::string("assets/links.toml"));
-    if (auto s = t[which].template value<std::string>()) return *s;
-  } catch (const toml::parse_error& e) {
-    rt.Error("assets/links.toml: " + std::string(e.description()));
-    return "";
-  }
-  rt.Error("assets/links.toml has no link '" + std::string(which) + "'");
-  return "";
 }
 
 }  // namespace slip

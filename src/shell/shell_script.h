@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "frame/context.h"
+#include "frame/links.h"
 
 namespace slip {
 
@@ -38,11 +39,6 @@ class ShellScript : public Behaviour {
   GameContext& ctx;
 };
 
-// Opens a web address in the browser: only http and https go out, and only as a string handed
-// to the device, never to a shell. Anything else is logged as an error and dropped.
-bool OpenLink(Runtime& rt, std::string_view url);
-bool IsWebLink(std::string_view url);
-
 // The pulse of a "next" button: it grows, flips through its edge and back, for as long as the
 // scene lives.
 void Pulse(Scene& scene, Object button);
@@ -65,9 +61,4 @@ namespace slip {
 // A copy of `pattern` and everything in it, under `parent`. The copies' names put `name` in
 // place of the pattern's name where theirs begin with it ("StageBtnNo" becomes "Stage12BtnNo").
 Object Clone(Scene& scene, const Object& pattern, const std::string& name, const Object& parent);
-}  // namespace slip
-
-namespace slip {
-// One of the addresses kept in assets/links.toml ("home", "follow", "policy", "store").
-std::string LinkOf(Runtime& rt, std::string_view which);
 }  // namespace slip

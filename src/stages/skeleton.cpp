@@ -36,7 +36,13 @@ std::vector<Object> StageScript::FindAll(const std::vector<std::string>& names) 
 
 void StageScript::Start() {
   OnStart();
-  if (numbered_) ctx.hub.analytics.StartEvent("Stage" + std::to_string(thisStageNo));
+  if (numbered_ && !announced_) ctx.hub.analytics.StartEvent("Stage" + std::to_string(thisStageNo));
+}
+
+void StageScript::AnnounceNow() {
+  if (!numbered_ || announced_) return;
+  announced_ = true;
+  ctx.hub.analytics.StartEvent("Stage" + std::to_string(thisStageNo));
 }
 
 bool StageScript::DialogShown() {

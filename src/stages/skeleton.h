@@ -127,6 +127,8 @@ class StageScript : public Behaviour, public IStageManager {
  protected:
   // Work of the stage's own at the start, before the progression-start event.
   virtual void OnStart() {}
+  // Sends the progression-start event now, as the script is made, rather than at the start.
+  void AnnounceNow();
 
   Object Find(const std::string& name);
   // Several objects at once, for a stage that keeps them in a list ("balloon1", "balloon2", ...).
@@ -262,6 +264,7 @@ class StageScript : public Behaviour, public IStageManager {
     bool anyItem = false;  // whatever the item
   };
   bool numbered_ = true;
+  bool announced_ = false;
   std::vector<Drop> drops_;
   std::function<std::string(const std::string&)> seeDropAs_;
   std::function<void()> afterDialog_;

@@ -1,6 +1,7 @@
 // The engine rules that stages lean on: waits, tweens, the finger, drop targets, scene files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 
@@ -280,6 +281,8 @@ TEST(SceneFiles, NameTheFileAndLineOfWhatIsWrong) {
       {"objects = [\n { name = \"a\" },\n { name = \"a\" },\n]", "Test.toml:3: a second object named 'a'"},
       {"objects = [\n { name = \"a\", shows = [\"nobody\"] },\n]", "no object 'nobody'"},
       {"objects = [\n { name = \"a\", in = \"later\" },\n]", "no object 'later'"},
+      {"objects = [\n { name = \"a\" },\n { name = \"b\", in = \"a\", top = true },\n]",
+       "Test.toml:3: an object on top"},
       {"scrip = 1", "Test.toml:1: unknown key 'scrip'"},
       {"objects = [ { name = ", "Test.toml:1:"},
   };
@@ -288,6 +291,48 @@ TEST(SceneFiles, NameTheFileAndLineOfWhatIsWrong) {
     EXPECT_FALSE(l->ok) << c.toml;
     EXPECT_NE(l->error.find(c.says), std::string::npos) << l->error;
   }
+}
+
+TEST(SceneFiles, PutAnObjectOnTopOutsideTheStageAndItsFrame) {
+  auto l = Load(R"(objects = [
+    { name = "closing", top = true },
+    { name = "exit", in = "closing", art = "a", tap = "TapExit" },
+    { name = "prop", art = "a" },
+  ])");
+  ASSERT_TRUE(l->ok) << l->error;
+  Scene& s = l->scene;
+  EXPECT_EQ(s.Find("closing").Parent(), s.Root());
+  EXPECT_EQ(s.Find("prop").Parent(), s.Find("Background"));
+  s.Find("Canvas").Hide();
+  s.Find("Background").Hide();
+  EXPECT_TRUE(s.Find("exit").ShownInTree());
+  // drawn over the frame, which the loader puts in before the stage's objects
+  auto root = s.Root().Children();
+  auto at = [&](const char* n) { return std::find(root.begin(), root.end(), s.Find(n)) - root.begin(); };
+  EXPECT_LT(at("Canvas"), at("closing"));
+}
+
+TEST(SceneFiles, LeavePicturesMarkedLaterUntilTheScriptAsks) {
+  auto l = Load(R"(objects = [
+    { name = "prop", art = "a" },
+    { name = "closing", top = true, later = true },
+    { name = "room", in = "closing", art = "b" },
+    { name = "sign", in = "closing", art = "c", scale = 0, hidden = true },
+  ])");
+  ASSERT_TRUE(l->ok) << l->error;
+  Scene& s = l->scene;
+  auto seen = [](const std::vector<PictureUse>& uses) {
+    std::vector<std::string> out;
+    for (auto& u : uses) out.push_back(u.picture + "@" + std::to_string(u.scale).substr(0, 3));
+    return out;
+  };
+  EXPECT_EQ(seen(s.PicturesInUse()), std::vector<std::string>{"a@1.0"});
+  // the sign that grows from nothing is made ready at the size it grows to
+  EXPECT_EQ(seen(s.LaterPictures()), (std::vector<std::string>{"b@1.0", "c@1.0"}));
+  EXPECT_FALSE(s.TakeLaterWanted());
+  s.ReadyLaterPictures();
+  EXPECT_TRUE(s.TakeLaterWanted());
+  EXPECT_FALSE(s.TakeLaterWanted());
 }
 
 TEST(SceneFiles, ReportAHandlerThatNothingBinds) {

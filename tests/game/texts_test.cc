@@ -7,10 +7,13 @@
 #include <sstream>
 
 #include "core/resources.h"
+#include "engine/host_defaults.h"
 #include "engine/scene_file.h"
 #include "frame/hint_manager.h"
+#include "game/game.h"
 #include "hosts/cairo/cairo_renderer.h"
 #include "hosts/common/files.h"
+#include "test_device.h"
 
 namespace slip {
 namespace {
@@ -120,6 +123,58 @@ TEST(Texts, FitTheirBoxesInTheFrame) {
             << ResourcesManager::FolderOf(l) << " " << o.Name() << ": " << line;
       EXPECT_LE(lines.size() * a->style.size * 1.28f, a->style.box.y + 0.5f)
           << ResourcesManager::FolderOf(l) << " " << o.Name() << " needs " << lines.size() << " lines: " << o.Text();
+    }
+  }
+}
+
+// The last stage sets its three promotion texts by language: the Chinese and Korean fonts with
+// their own size of the panel's text, two smaller sizes in English, the scene's own in Japanese.
+// Whatever it sets must still fit its box.
+TEST(Texts, OfTheLastStageFollowTheLanguageAndFitTheirBoxes) {
+  NoPictures none;
+  CairoRenderer r(none, SLIP_ASSETS);
+  struct Want {
+    const char* lang;
+    bool ownFont;
+    float serif, review, apps;
+  } wants[] = {
+      {"ja", false, 56, 44, 44},     {"en", false, 50, 45, 44}, {"zh-Hans", true, 56, 44, 45},
+      {"zh-Hant", true, 56, 44, 45}, {"ko", true, 56, 44, 40},
+  };
+  for (const Want& w : wants) {
+    OverlayDevice device;
+    MemorySettingsStore settings;
+    HostServices hs;
+    hs.device = &device;
+    hs.settings = &settings;
+    GameOptions o;
+    o.language = w.lang;
+    o.firstScene = "Stage100";
+    Game game(std::move(hs), std::move(o));
+    game.Resize({720, 1280, {}});
+    game.Step(1.0 / 60);
+    Scene* s = ActiveScene(game);
+    ASSERT_TRUE(s) << w.lang;
+    const int l = ResourcesManager::LanguageNoOf(w.lang);
+    auto texts = Texts(w.lang, "shell");
+    s->SetMeasure([&](std::string_view f, float size, std::string_view t) { return r.MeasureText(f, size, t); });
+    struct Seen {
+      const char* name;
+      const char* key;
+      float size;
+    } seen[] = {{"serifText", "apps_suggest", w.serif},
+                {"reviewText", "review_suggest", w.review},
+                {"appsText", "apps_suggest", w.apps}};
+    for (const Seen& e : seen) {
+      Object t = s->Find(e.name);
+      EXPECT_EQ(t.Text(), texts[e.key]) << w.lang << " " << e.name;
+      EXPECT_EQ(t.Style().font, w.ownFont ? ResourcesManager::FontOf(l) : std::string("ui")) << w.lang << " " << e.name;
+      EXPECT_EQ(t.Style().size, e.size) << w.lang << " " << e.name;
+      const std::string font = ResourcesManager::FontOf(l);
+      auto lines = s->LinesOf(t);
+      for (auto& line : lines)
+        EXPECT_LE(r.MeasureText(font, e.size, line), t.Style().box.x + 0.5f) << w.lang << " " << e.name << ": " << line;
+      EXPECT_LE(lines.size() * e.size * 1.28f, t.Style().box.y + 0.5f) << w.lang << " " << e.name;
     }
   }
 }

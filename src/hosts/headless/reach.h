@@ -54,13 +54,14 @@ inline bool Busy(Scene& s) {
 }
 
 // Whether the player has something to answer: a full-screen ad, the consent form, the review
-// dialog, the item dialog or a result panel.
+// dialog, the item dialog, a result panel or the exit at the end of a closing scene (whatever
+// clear panel of a fade stays up beneath it).
 inline bool Arrived(Game& game, Scene& s) {
   auto& hub = ServicesOf(game);
   if (hub.houseAds.FullScreenUp() || hub.houseAds.ConsentFormOnScreen()) return true;
   if (Scene* o = OverlayOf(game); o && o->Find("ReviewDialog").ShownInTree()) return true;
   if (s.Find("DialogPanel").ShownInTree()) return true;
-  return s.Find("RetryBtn2").ShownInTree() || s.Find("RetryBtn3").ShownInTree();
+  return s.Find("RetryBtn2").ShownInTree() || s.Find("RetryBtn3").ShownInTree() || s.Find("exitBtn").ShownInTree();
 }
 
 // Whether a settling player would act now: nothing in the way, or something to answer.
