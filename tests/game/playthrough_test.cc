@@ -17,7 +17,8 @@ TEST(Playthrough, FromAFreshInstallToTheStageSelect) {
   // Nothing is drawn: the game is the same without a renderer.
   Replayer replay(device, settings, nullptr, pictures, {720, 1280, {}}, "en", out);
   PlaythroughResult r = PlayThrough(replay, SLIP_WALKTHROUGHS);
-  ASSERT_FALSE(r.failure) << *r.failure << "\n" << out.str().substr(out.str().size() > 6000 ? out.str().size() - 6000 : 0);
+  ASSERT_FALSE(r.failure) << *r.failure << "\n"
+                          << out.str().substr(out.str().size() > 6000 ? out.str().size() - 6000 : 0);
   EXPECT_TRUE(r.errors.empty()) << r.errors.front();
   for (int n = 1; n <= 100; ++n) {
     std::string name = "Stage" + std::to_string(n);

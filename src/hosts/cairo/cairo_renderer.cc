@@ -2,13 +2,16 @@
 
 #include <fontconfig/fontconfig.h>
 #include <librsvg/rsvg.h>
+#include <malloc.h>
 #include <pango/pangocairo.h>
 #include <pango/pangofc-fontmap.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <system_error>
+#include <thread>
 #include <unordered_map>
 #include <utility>
 
@@ -152,6 +155,9 @@ struct CairoRenderer::Text {
 
 CairoRenderer::CairoRenderer(PictureSource& pictures, fs::path assets, Options options)
     : pictures_(pictures), assets_(std::move(assets)), options_(std::move(options)), text_(std::make_unique<Text>()) {
+  // Rasters are drawn on helper threads and freed on this one: with a heap per thread, what a
+  // scene freed would wait in the helpers' heaps and the game would grow scene after scene.
+  mallopt(M_ARENA_MAX, 1);
   fs::path fonts = options_.fontsFolder.empty() ? assets_ / "fonts" : options_.fontsFolder;
   fs::path cache =
       options_.cacheFolder.empty() ? fs::temp_directory_path() / "slipaway-fontconfig" : options_.cacheFolder;
@@ -222,14 +228,45 @@ void CairoRenderer::Prepare(const std::vector<PictureUse>& pictures, float pxPer
     for (auto& [picture, byScale] : kept) rasters_[picture] = std::move(byScale);
   }
   // Each picture at the size it is drawn: then a frame copies it instead of filtering it.
+  struct Job {
+    const std::string* picture;
+    float pxPerUnit;
+    std::optional<std::string> svg;
+    std::unique_ptr<Raster> raster;
+    std::string error;
+  };
+  std::vector<Job> jobs;
   for (const PictureUse& use : pictures) {
     auto& byScale = rasters_[use.picture];
     bool failed = !byScale.empty() && !byScale.begin()->second->surface;
     float want = pxPerUnit * use.scale;
     auto near = byScale.lower_bound(want * 0.99f);
     bool have = near != byScale.end() && near->first <= want * 1.01f;
-    if (!failed && !have && want > 0) Rasterise(use.picture, want);
+    auto same = [&](const Job& j) { return *j.picture == use.picture && j.pxPerUnit == want; };
+    if (failed || have || !(want > 0) || std::any_of(jobs.begin(), jobs.end(), same)) continue;
+    jobs.push_back({&use.picture, want, std::nullopt, nullptr, {}});
   }
+  // The SVGs come from the picture library one by one; drawing them, the most of a scene's load,
+  // is shared out over the cores.
+  for (Job& j : jobs) {
+    j.svg = pictures_.Svg(*j.picture, j.error);
+    if (!j.svg && j.error.empty()) j.error = "no SVG";
+  }
+  std::atomic<size_t> next = 0;
+  auto work = [&] {
+    for (size_t i; (i = next++) < jobs.size();)
+      if (jobs[i].svg) jobs[i].raster = RenderSvg(*jobs[i].svg, jobs[i].pxPerUnit, jobs[i].error);
+  };
+  unsigned helpers = std::min<unsigned>(std::thread::hardware_concurrency(), 4);
+  helpers = std::min<unsigned>(helpers, static_cast<unsigned>(jobs.size() / 8));
+  std::vector<std::thread> threads;
+  for (unsigned t = 1; t < helpers; ++t) threads.emplace_back(work);
+  work();
+  for (std::thread& t : threads) t.join();
+  for (Job& j : jobs) Keep(*j.picture, j.pxPerUnit, std::move(j.raster), j.error);
+  // The last scene's rasters, freed above, and the drawing's scratch go back to the system now,
+  // before this scene's first frames: else the heap keeps the sum of two scenes.
+  if (!jobs.empty()) malloc_trim(0);
 }
 
 void CairoRenderer::DropPictures() {
@@ -255,25 +292,16 @@ const CairoRenderer::Raster* CairoRenderer::Find(const std::string& picture, flo
   return Rasterise(picture, scale);
 }
 
-const CairoRenderer::Raster* CairoRenderer::Rasterise(const std::string& picture, float pxPerUnit) {
-  auto& byScale = rasters_[picture];
-  auto failed = [&](std::string why) -> const Raster* {
-    Error("picture " + picture + ": " + why);
-    byScale.clear();
-    byScale.emplace(pxPerUnit, std::make_unique<Raster>());
-    return nullptr;
-  };
-
-  std::string error;
-  std::optional<std::string> svg = pictures_.Svg(picture, error);
-  if (!svg) return failed(error.empty() ? "no SVG" : error);
-
+// The SVG drawn at `pxPerUnit` (less if that would be huge), trimmed to its ink. Touches nothing
+// but its arguments, so that several can run at once.
+std::unique_ptr<CairoRenderer::Raster> CairoRenderer::RenderSvg(const std::string& svg, float pxPerUnit,
+                                                                std::string& error) {
   GError* gerror = nullptr;
-  RsvgHandle* raw = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg->data()), svg->size(), &gerror);
+  RsvgHandle* raw = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &gerror);
   if (!raw) {
-    std::string why = gerror ? gerror->message : "unknown error";
+    error = std::string("the SVG does not parse: ") + (gerror ? gerror->message : "unknown error");
     g_clear_error(&gerror);
-    return failed("the SVG does not parse: " + why);
+    return nullptr;
   }
   auto unref = [](RsvgHandle* h) { g_object_unref(h); };
   std::unique_ptr<RsvgHandle, decltype(unref)> owned(raw, unref);
@@ -285,11 +313,16 @@ const CairoRenderer::Raster* CairoRenderer::Rasterise(const std::string& picture
   rsvg_handle_get_intrinsic_dimensions(raw, &hasWidth, &width, &hasHeight, &height, &hasViewBox, &box);
   if (!hasViewBox) {
     gdouble w = 0, h = 0;
-    if (!rsvg_handle_get_intrinsic_size_in_pixels(raw, &w, &h))
-      return failed("the SVG has neither a viewBox nor a size in pixels");
+    if (!rsvg_handle_get_intrinsic_size_in_pixels(raw, &w, &h)) {
+      error = "the SVG has neither a viewBox nor a size in pixels";
+      return nullptr;
+    }
     box = {0, 0, w, h};
   }
-  if (!(box.width > 0 && box.height > 0)) return failed("the SVG's viewBox is empty");
+  if (!(box.width > 0 && box.height > 0)) {
+    error = "the SVG's viewBox is empty";
+    return nullptr;
+  }
 
   double scale = pxPerUnit;
   double largest = std::max(box.width, box.height) * scale;
@@ -307,13 +340,33 @@ const CairoRenderer::Raster* CairoRenderer::Rasterise(const std::string& picture
   bool ok = rsvg_handle_render_document(raw, cr, &viewport, &gerror);
   cairo_destroy(cr);
   if (!ok) {
-    std::string why = gerror ? gerror->message : "unknown error";
+    error = std::string("the SVG does not render: ") + (gerror ? gerror->message : "unknown error");
     g_clear_error(&gerror);
-    return failed("the SVG does not render: " + why);
+    return nullptr;
   }
   cairo_surface_flush(raster->surface);
   TrimToInk(raster->surface, raster->pxPerUnit, raster->originX, raster->originY);
+  return raster;
+}
+
+const CairoRenderer::Raster* CairoRenderer::Keep(const std::string& picture, float pxPerUnit,
+                                                 std::unique_ptr<Raster> raster, const std::string& error) {
+  auto& byScale = rasters_[picture];
+  if (!raster) {
+    Error("picture " + picture + ": " + error);
+    byScale.clear();
+    byScale.emplace(pxPerUnit, std::make_unique<Raster>());  // failed: not tried again
+    return nullptr;
+  }
   return byScale.insert_or_assign(pxPerUnit, std::move(raster)).first->second.get();
+}
+
+const CairoRenderer::Raster* CairoRenderer::Rasterise(const std::string& picture, float pxPerUnit) {
+  std::string error;
+  std::optional<std::string> svg = pictures_.Svg(picture, error);
+  if (!svg) return Keep(picture, pxPerUnit, nullptr, error.empty() ? "no SVG" : error);
+  std::unique_ptr<Raster> raster = RenderSvg(*svg, pxPerUnit, error);
+  return Keep(picture, pxPerUnit, std::move(raster), error);
 }
 
 void CairoRenderer::DrawPictureItem(cairo_t* cr, const DrawPicture& item) {

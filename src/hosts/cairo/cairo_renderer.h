@@ -63,6 +63,10 @@ class CairoRenderer final : public Renderer {
   // The raster to draw `picture` at this scale, made now if none is sharp enough.
   const Raster* Find(const std::string& picture, float pxPerUnit);
   const Raster* Rasterise(const std::string& picture, float pxPerUnit);
+  static std::unique_ptr<Raster> RenderSvg(const std::string& svg, float pxPerUnit, std::string& error);
+  // Files a raster (or, with none, the picture as failed, reporting `error`).
+  const Raster* Keep(const std::string& picture, float pxPerUnit, std::unique_ptr<Raster> raster,
+                     const std::string& error);
   void DrawPictureItem(cairo_t* cr, const DrawPicture& item);
   void DrawTextItem(cairo_t* cr, const DrawText& item);
   void Error(std::string message);
