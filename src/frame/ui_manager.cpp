@@ -234,6 +234,8 @@ void UIManager::SkipStage() {
 
 void UIManager::TapSkipBtn() {
   if (!ctx_.hub.ads.IsReadyReward()) {
+    // The hint panel shares this notice and may have left its offline text in it.
+    errorText.SetText(ctx_.resources().Text("cant_load"));
     errorPanel.Show();
     return;
   }

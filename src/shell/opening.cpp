@@ -55,7 +55,7 @@ class OpeningManager final : public ShellScript {
   Sequence AfterImagine() {
     co_await Wait(Seconds(1));
     Swap(buka48, buka59);
-    sweat2.Hide();
+    sweat2.Hide();  // the drop sat by the seated hero's head: it would hang in the air once he rises
     Sound("STAGE", 1);
     co_await Wait(Seconds(1.5));
     buka59.Hide();

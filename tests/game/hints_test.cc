@@ -179,6 +179,7 @@ struct World {
   std::unique_ptr<Scene> scene;
   HintManager* hints = nullptr;
   bool analyticsBound = false;
+  bool withFrame = false;  // the frame's own script too (its skip offer)
 
   World() { Reload(); }
   void Reload() {
@@ -201,6 +202,7 @@ struct World {
     env.text = [this](std::string_view k) { return resources->FindText(k); };
     std::string error;
     ASSERT_TRUE(LoadSceneFile(*scene, name, env, error)) << error << (trace.empty() ? "" : trace[0]);
+    if (withFrame) scene->AddBehaviour(std::make_unique<UIManager>(*scene, ctx));
     auto h = std::make_unique<HintManager>(*scene, ctx);
     hints = h.get();
     scene->AddBehaviour(std::move(h));
@@ -286,6 +288,26 @@ TEST(HintPanel, OfflineOrWithoutAVideoItSaysSoAndUnlocksNothing) {
   w.Tap("TapViweHintBtn");
   EXPECT_EQ(w.scene->Find("errorText").Text(), w.resources->Text("cant_load"));
   EXPECT_FALSE(w.settings.Has("VIEW_HINT4"));
+}
+
+TEST(HintPanel, TheSkipOfferSharesTheNoticeButNeverRepeatsTheOfflineText) {
+  World w;
+  w.withFrame = true;
+  w.Visit("Stage4");
+  w.scene->Step(2);  // past the loading panel
+  w.OpenPanel();
+  w.device.online = false;
+  w.Tap("TapViweHintBtn");
+  ASSERT_EQ(w.scene->Find("errorText").Text(), w.resources->Text("cant_caution"));
+  w.scene->Find("ErrorPanel").Hide();
+  w.scene->Find("HintPanel").Hide();
+  w.device.online = true;
+  w.video.ready = false;
+  w.scene->Find("SkipPanel").Show();
+  w.scene->Step(0.02);
+  w.Tap("TapSkipBtn");
+  EXPECT_TRUE(w.scene->Find("ErrorPanel").ShownInTree());
+  EXPECT_EQ(w.scene->Find("errorText").Text(), w.resources->Text("cant_load"));
 }
 
 TEST(HintPanel, AMissingLineIsAnErrorAndTheCantLoadNotice) {
