@@ -158,6 +158,9 @@ CairoRenderer::CairoRenderer(PictureSource& pictures, fs::path assets, Options o
   // Rasters are drawn on helper threads and freed on this one: with a heap per thread, what a
   // scene freed would wait in the helpers' heaps and the game would grow scene after scene.
   mallopt(M_ARENA_MAX, 1);
+  // Rasters are large and live a scene: each in its own mapping, returned whole when freed, so
+  // that a second pass over the scenes finds the heap as the first left it.
+  mallopt(M_MMAP_THRESHOLD, 64 * 1024);
   fs::path fonts = options_.fontsFolder.empty() ? assets_ / "fonts" : options_.fontsFolder;
   fs::path cache =
       options_.cacheFolder.empty() ? fs::temp_directory_path() / "slipaway-fontconfig" : options_.cacheFolder;
