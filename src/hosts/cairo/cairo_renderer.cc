@@ -155,8 +155,8 @@ struct CairoRenderer::Text {
 
 CairoRenderer::CairoRenderer(PictureSource& pictures, fs::path assets, Options options)
     : pictures_(pictures), assets_(std::move(assets)), options_(std::move(options)), text_(std::make_unique<Text>()) {
-  // Rasters are drawn on helper threads and freed on this one: with a heap per thread, what a
-  // scene freed would wait in the helpers' heaps and the game would grow scene after scene.
+  // Rasters are drawn on worker threads and freed on this one: with a heap per thread, what a
+  // scene freed would wait in the workers' heaps and the game would grow scene after scene.
   mallopt(M_ARENA_MAX, 1);
   // Rasters are large and live a scene: each in its own mapping, returned whole when freed, so
   // that a second pass over the scenes finds the heap as the first left it.
@@ -260,10 +260,10 @@ void CairoRenderer::Prepare(const std::vector<PictureUse>& pictures, float pxPer
     for (size_t i; (i = next++) < jobs.size();)
       if (jobs[i].svg) jobs[i].raster = RenderSvg(*jobs[i].svg, jobs[i].pxPerUnit, jobs[i].error);
   };
-  unsigned helpers = std::min<unsigned>(std::thread::hardware_concurrency(), 4);
-  helpers = std::min<unsigned>(helpers, static_cast<unsigned>(jobs.size() / 8));
+  unsigned workers = std::min<unsigned>(std::thread::hardware_concurrency(), 4);
+  workers = std::min<unsigned>(workers, static_cast<unsigned>(jobs.size() / 8));
   std::vector<std::thread> threads;
-  for (unsigned t = 1; t < helpers; ++t) threads.emplace_back(work);
+  for (unsigned t = 1; t < workers; ++t) threads.emplace_back(work);
   work();
   for (std::thread& t : threads) t.join();
   for (Job& j : jobs) Keep(*j.picture, j.pxPerUnit, std::move(j.raster), j.error);
