@@ -20,9 +20,9 @@ class Stage83Manager final : public FormBStage {
       if (useItem == 0)
         Play(BossStopGO(2, -300));
       else if (useItem == 1)
-        Play(BossStopEatGO());
+        Play(BossStopEat(false));
       else
-        Play(BossStopEatCl());
+        Play(BossStopEat(true));
     });
     OnDrop("sushi", "drop1", [this] {
       Sound(Se::Place);
@@ -56,7 +56,9 @@ class Stage83Manager final : public FormBStage {
     Swap(boss3, boss4);
   }
 
-  Sequence BossStopEatGO() {
+  // Up to the food and a bite of it; then, with wasabi in it, he is struck flat, else he turns
+  // on the box and finds the hero.
+  Sequence BossStopEat(bool wasabi) {
     WalkToFood();
     co_await Wait(Seconds(1.9));
     Swap(boss1, boss2go);
@@ -66,25 +68,13 @@ class Stage83Manager final : public FormBStage {
     co_await Wait(Seconds(1));
     Bite();
     co_await Wait(Seconds(1.5));
-    Sound(Se::Caught);
-    Swap(boss4, boss5go);
+    Sound(wasabi ? Se::Smack : Se::Caught);
+    Swap(boss4, wasabi ? boss5cl : boss5go);
     co_await Wait(Seconds(1.5));
-    Out(1, 2);
-  }
-
-  Sequence BossStopEatCl() {
-    WalkToFood();
-    co_await Wait(Seconds(1.9));
-    Swap(boss1, boss2go);
-    Sound(Se::Caught);
-    co_await Wait(Seconds(1.5));
-    Reach();
-    co_await Wait(Seconds(1));
-    Bite();
-    co_await Wait(Seconds(1.5));
-    Sound(Se::Smack);
-    Swap(boss4, boss5cl);
-    co_await Wait(Seconds(1.5));
+    if (!wasabi) {
+      Out(1, 2);
+      co_return;
+    }
     Sound(Se::Crash);
     Swap(boss5cl, boss6cl);
     co_await Wait(Seconds(1.5));
