@@ -14,7 +14,7 @@ class Stage81Manager final : public FormBStage {
     OnTap("TapBan", [this] { Give("bandage"); });
     OnTap("TapLocker", [this] { Sound(Se::Clack); });
     // The coffin's own binding puts the hero inside (coffB2) before this runs.
-    OnTap("TapCoff", [this] { Play(BossFinds()); });
+    OnTap("TapCoff", [this] { Play(BossAtCoffin(false)); });
     OnDrop("key", "drop1", [this] {
       Sound(Se::Place);
       Play(Otsu());
@@ -27,7 +27,7 @@ class Stage81Manager final : public FormBStage {
       Sound(Se::Place);
       buka0.Hide();
       Swap(coffB1, coffB2);
-      Play(BossStopCL());
+      Play(BossAtCoffin(true));
     });
   }
 
@@ -46,17 +46,27 @@ class Stage81Manager final : public FormBStage {
     ShowAndMoveBy(boss3, {0, 100}, Seconds(0.7));
   }
 
-  Sequence BossStopCL() {
+  // Up to the coffin and its lid creaking open: on the mummy, who flattens him, or, with the
+  // hero inside, on the hero.
+  Sequence BossAtCoffin(bool mummy) {
     WalkToCoffin();
     co_await Wait(Seconds(1.9));
     Swap(boss1, boss2go);
     Sound(Se::Caught);
     co_await Wait(Seconds(1.1));
     StepUp();
+    if (!mummy) Sound(Se::Swing);
     co_await Wait(Seconds(1));
     Sound(Se::Creak);
     Swap(boss3, boss4);
     co_await Wait(Seconds(1));
+    if (!mummy) {
+      Swap(coffB2, coffB3);
+      Sound(Se::Shock);
+      co_await Wait(Seconds(1.5));
+      Out(1, 2, true);
+      co_return;
+    }
     Sound(Se::Smack);
     Swap(coffB2, coffB4);
     co_await Wait(Seconds(0.5));
@@ -67,24 +77,6 @@ class Stage81Manager final : public FormBStage {
     Swap(boss5, boss6);
     co_await Wait(Seconds(2));
     Clear(1);
-  }
-
-  Sequence BossFinds() {
-    WalkToCoffin();
-    co_await Wait(Seconds(1.9));
-    Swap(boss1, boss2go);
-    Sound(Se::Caught);
-    co_await Wait(Seconds(1.1));
-    StepUp();
-    Sound(Se::Swing);
-    co_await Wait(Seconds(1));
-    Sound(Se::Creak);
-    Swap(boss3, boss4);
-    co_await Wait(Seconds(1));
-    Swap(coffB2, coffB3);
-    Sound(Se::Shock);
-    co_await Wait(Seconds(1.5));
-    Out(1, 2, true);
   }
 
   // The key turned in the red coffin: the lid creaks open on its ghost.
