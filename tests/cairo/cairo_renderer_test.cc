@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -124,6 +125,41 @@ TEST_F(CairoRendererTest, APictureStoodSmallerIsPreparedAtItsOwnSizeAndLandsOnWh
   for (auto [x, y] : blue) EXPECT_EQ(PixelAt(renderer, x, y).b, 255) << x << "," << y;
   for (auto [x, y] : blue) EXPECT_EQ(PixelAt(renderer, x, y).r, 0) << x << "," << y;
   for (auto [x, y] : white) EXPECT_EQ(PixelAt(renderer, x, y).g, 255) << x << "," << y;
+}
+
+// Mostly empty, like a figure in its box: soft edges, a thin stroke, ink far from the origin.
+constexpr char kSparse[] =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="-50 -80 100 100">
+         <circle cx="13.3" cy="-41.7" r="9.1" fill="#3a7" stroke="#123" stroke-width="0.7"/>
+         <path d="M-20.2 -12.6 Q -3 -30 4.4 -9.9" fill="none" stroke="#c42" stroke-width="1.3"/>
+       </svg>)";
+
+std::vector<std::uint8_t> Frame(const CairoRenderer& renderer) {
+  const std::uint8_t* p = renderer.Pixels();
+  return {p, p + renderer.Stride() * renderer.HeightPx()};
+}
+
+TEST_F(CairoRendererTest, APictureMadeAgainOnlyWhereItsInkLiesLooksTheSame) {
+  pictures.svgs["sparse"] = kSparse;
+  auto draw = [](CairoRenderer& r, float pxPerUnit) {
+    r.Prepare({PictureUse("sparse")}, pxPerUnit);
+    DrawList list = Canvas(240, 240);
+    list.items.push_back(Picture("sparse", {pxPerUnit, 0, 0, pxPerUnit, 120.3f, 170.6f}));
+    r.Draw(list);
+    auto frame = Frame(r);
+    r.DropPictures();
+    r.Prepare({}, pxPerUnit);  // a scene without it: its raster goes
+    r.DropPictures();
+    return frame;
+  };
+  for (float px : {1.37f, 2.11f, 0.83f}) {
+    Pictures fresh;
+    fresh.svgs["sparse"] = kSparse;
+    CairoRenderer first(fresh, "", FontsOnly());
+    EXPECT_EQ(draw(renderer, px), draw(first, px)) << "drawn first at 1.37 px a unit, now at " << px;
+  }
+  EXPECT_EQ(draw(renderer, 1.37f), draw(renderer, 1.37f)) << "drawn again at the same size";
+  EXPECT_EQ(renderer.LateRasterisations(), 0);
 }
 
 TEST_F(CairoRendererTest, CountsPicturesThatWereNotPrepared) {

@@ -1,16 +1,17 @@
 // slipaway-bench ASSETS [WALKTHROUGHS]: the game's figures at 720x1280 on the software renderer.
 // Launch to the first frame; each scene's load, its pictures rasterised included; a frame of a
-// view move; an idle stage's cost; the peak memory over two passes through every scene, as one
-// player's game; and, given the walkthroughs, the whole game played through without drawing.
-#include <sys/resource.h>
-
+// view move; an idle stage's cost; the peak memory of each of two passes through every scene, as
+// one player's game; and, given the walkthroughs, the whole game played through without drawing.
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/runtime.h"
@@ -37,13 +38,37 @@ double CpuSeconds() {
   return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
 }
 
+// The most memory the process has held since it started or since the last ResetPeak.
 double PeakMegabytes() {
-  rusage u{};
-  getrusage(RUSAGE_SELF, &u);
-  return double(u.ru_maxrss) / 1024.0;  // kilobytes on Linux
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;  // in kB
+  return 0;
+}
+
+bool ResetPeak() {
+  std::ofstream clear("/proc/self/clear_refs");
+  clear << "5";
+  clear.close();
+  return bool(clear);
 }
 
 bool IsStage(const std::string& name) { return name.rfind("Stage", 0) == 0 && name != "StageSelect"; }
+
+// The order a returning player meets the scenes in: the title and the stage select, the opening,
+// then the stages, each chain's scenes after the stage that leads into it and its ending last.
+std::tuple<int, std::string> PlayOrder(const std::string& name) {
+  if (name == "Boot") return {-4, ""};
+  if (name == "Title") return {-3, ""};
+  if (name == "StageSelect") return {-2, ""};
+  if (name == "Opening") return {-1, ""};
+  if (name == "Stage0") return {24, ""};  // the chain of stage 24 opens with it
+  if (name == "Ending") return {24, "~"};
+  if (name == "Ending2") return {54, "~"};
+  size_t end = 5;
+  while (end < name.size() && std::isdigit(static_cast<unsigned char>(name[end]))) ++end;
+  return {IsStage(name) && end > 5 ? std::stoi(name.substr(5, end - 5)) : 1000, "a" + name.substr(end)};
+}
 
 // The game with everything a host gives it; the renderer draws what the game hands it.
 struct Bench {
@@ -90,14 +115,16 @@ struct Pass {
 };
 
 // Every scene once, as a player reaches it from the one before: the game is up, the fonts open.
-Pass Visit(Bench& b, const std::vector<std::string>& scenes, bool print) {
+// The first pass prints each load and keeps the view-move frames.
+Pass Visit(Bench& b, const std::vector<std::string>& scenes, bool first) {
   Pass pass;
+  if (first) pass.moveFrames.reserve(scenes.size() * 50);  // else its growth would count as the pass's memory
   for (const auto& name : scenes) {
     auto start = Clock::now();
     RuntimeOf(*b.game).LoadScene(name);
     b.Frame();
     double ms = Ms(Clock::now() - start);
-    if (print) std::printf("load %-14s %6.1f ms\n", name.c_str(), ms);
+    if (first) std::printf("load %-14s %6.1f ms\n", name.c_str(), ms);
     if (ms > pass.worst) pass.worst = ms, pass.worstScene = name;
     if (!IsStage(name)) continue;
     // A view move: the right arrow, then every frame drawn until the view has arrived.
@@ -108,7 +135,7 @@ Pass Visit(Bench& b, const std::vector<std::string>& scenes, bool print) {
       auto t = Clock::now();
       if (auto list = b.game->Draw()) {
         b.renderer.Draw(*list);
-        pass.moveFrames.push_back(Ms(Clock::now() - t));
+        if (first) pass.moveFrames.push_back(Ms(Clock::now() - t));
       }
     }
   }
@@ -128,10 +155,12 @@ int Main(int argc, char** argv) {
     std::string name = e.path().stem().string();
     if (name != "frame" && name != "Services") scenes.push_back(name);
   }
-  std::sort(scenes.begin(), scenes.end());
+  std::sort(scenes.begin(), scenes.end(), [](auto& x, auto& y) { return PlayOrder(x) < PlayOrder(y); });
 
+  // Each pass's own peak: the second starts from what the first left, caches full.
   Pass first = Visit(b, scenes, true);
   double peak1 = PeakMegabytes();
+  bool reset = ResetPeak();
   Visit(b, scenes, false);
   double peak2 = PeakMegabytes();
 
@@ -155,8 +184,8 @@ int Main(int argc, char** argv) {
   for (int i = 0; i < idleFrames; ++i) drawn += b.Frame() ? 1 : 0;
   double share = (CpuSeconds() - cpu) / (idleFrames * kFrame);
   std::printf("idle stage: %d of %d frames drawn, %.3f%% of a core\n", drawn, idleFrames, share * 100);
-  std::printf("peak memory: %.1f MB after one pass over %zu scenes, %.1f MB after a second\n", peak1, scenes.size(),
-              peak2);
+  std::printf("peak memory: %.1f MB in a pass over %zu scenes, %.1f MB in a second pass%s\n", peak1, scenes.size(),
+              peak2, reset ? "" : " (both since launch: the peak can't be reset here)");
 
   // The whole game as one player, nothing drawn: game logic and scene loads alone.
   if (argc > 2) {

@@ -221,19 +221,27 @@ std::vector<std::string> CairoRenderer::TakeErrors() { return std::exchange(erro
 
 void CairoRenderer::Prepare(const std::vector<PictureUse>& pictures, float pxPerUnit) {
   preparedPxPerUnit_ = pxPerUnit;
-  // What the last scene dropped and this one draws again (the frame, the cast) is kept; the rest
-  // of what it dropped goes now.
-  if (!dropped_.empty()) {
-    std::unordered_map<std::string, std::map<float, std::unique_ptr<Raster>>> kept;
-    for (const PictureUse& use : pictures)
-      if (auto it = dropped_.find(use.picture); it != dropped_.end()) kept[use.picture] = std::move(it->second);
-    dropped_.clear();
-    for (auto& [picture, byScale] : kept) rasters_[picture] = std::move(byScale);
+  // What the last scene dropped and this one draws again at the same size (the frame, the cast) is
+  // kept; the rest of what it dropped goes now, sizes it drew that this scene doesn't included.
+  for (const PictureUse& use : pictures) {
+    auto it = dropped_.find(use.picture);
+    if (it == dropped_.end()) continue;
+    auto& byScale = it->second;
+    if (!byScale.empty() && !byScale.begin()->second->surface) {  // it failed: it isn't tried again
+      rasters_[use.picture] = std::move(byScale);
+      dropped_.erase(it);
+      continue;
+    }
+    float want = pxPerUnit * use.scale;
+    auto near = byScale.lower_bound(want * 0.99f);
+    if (near != byScale.end() && near->first <= want * 1.01f) rasters_[use.picture].insert(byScale.extract(near));
   }
+  dropped_.clear();
   // Each picture at the size it is drawn: then a frame copies it instead of filtering it.
   struct Job {
     const std::string* picture;
     float pxPerUnit;
+    const InkBox* ink;
     std::optional<std::string> svg;
     std::unique_ptr<Raster> raster;
     std::string error;
@@ -247,7 +255,8 @@ void CairoRenderer::Prepare(const std::vector<PictureUse>& pictures, float pxPer
     bool have = near != byScale.end() && near->first <= want * 1.01f;
     auto same = [&](const Job& j) { return *j.picture == use.picture && j.pxPerUnit == want; };
     if (failed || have || !(want > 0) || std::any_of(jobs.begin(), jobs.end(), same)) continue;
-    jobs.push_back({&use.picture, want, std::nullopt, nullptr, {}});
+    auto ink = inks_.find(use.picture);
+    jobs.push_back({&use.picture, want, ink != inks_.end() ? &ink->second : nullptr, std::nullopt, nullptr, {}});
   }
   // The SVGs come from the picture library one by one; drawing them, the most of a scene's load,
   // is shared out over the cores.
@@ -258,7 +267,7 @@ void CairoRenderer::Prepare(const std::vector<PictureUse>& pictures, float pxPer
   std::atomic<size_t> next = 0;
   auto work = [&] {
     for (size_t i; (i = next++) < jobs.size();)
-      if (jobs[i].svg) jobs[i].raster = RenderSvg(*jobs[i].svg, jobs[i].pxPerUnit, jobs[i].error);
+      if (jobs[i].svg) jobs[i].raster = RenderSvg(*jobs[i].svg, jobs[i].pxPerUnit, jobs[i].ink, jobs[i].error);
   };
   unsigned workers = std::min<unsigned>(std::thread::hardware_concurrency(), 4);
   workers = std::min<unsigned>(workers, static_cast<unsigned>(jobs.size() / 8));
@@ -298,7 +307,7 @@ const CairoRenderer::Raster* CairoRenderer::Find(const std::string& picture, flo
 // The SVG drawn at `pxPerUnit` (less if that would be huge), trimmed to its ink. Touches nothing
 // but its arguments, so that several can run at once.
 std::unique_ptr<CairoRenderer::Raster> CairoRenderer::RenderSvg(const std::string& svg, float pxPerUnit,
-                                                                std::string& error) {
+                                                                const InkBox* ink, std::string& error) {
   GError* gerror = nullptr;
   RsvgHandle* raw = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &gerror);
   if (!raw) {
@@ -333,12 +342,28 @@ std::unique_ptr<CairoRenderer::Raster> CairoRenderer::RenderSvg(const std::strin
   int w = std::max(1, static_cast<int>(std::ceil(box.width * scale - 1e-3)));
   int h = std::max(1, static_cast<int>(std::ceil(box.height * scale - 1e-3)));
 
+  // Where the picture was seen to hold ink, with room for the edges' antialiasing at this size:
+  // only that much is drawn.
+  int x0 = 0, y0 = 0, x1 = w, y1 = h;
+  if (ink) {
+    // At the size it was seen at, the ink is known to the pixel; at another, allow for rounding.
+    bool sameSize = std::abs(scale / ink->pxPerUnit - 1) < 1e-4;
+    int margin = sameSize ? 0 : 1 + static_cast<int>(std::ceil(2 * std::max(1.0, scale / ink->pxPerUnit)));
+    auto low = [&](double v) { return static_cast<int>(sameSize ? std::lround(v) : std::floor(v)) - margin; };
+    auto high = [&](double v) { return static_cast<int>(sameSize ? std::lround(v) : std::ceil(v)) + margin; };
+    x0 = std::clamp(low((ink->x0 - box.x) * scale), 0, w - 1);
+    y0 = std::clamp(low((ink->y0 - box.y) * scale), 0, h - 1);
+    x1 = std::clamp(high((ink->x1 - box.x) * scale), x0 + 1, w);
+    y1 = std::clamp(high((ink->y1 - box.y) * scale), y0 + 1, h);
+  }
+
   auto raster = std::make_unique<Raster>();
-  raster->surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+  raster->surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, x1 - x0, y1 - y0);
   raster->pxPerUnit = static_cast<float>(scale);
-  raster->originX = box.x;
-  raster->originY = box.y;
+  raster->originX = box.x + x0 / scale;
+  raster->originY = box.y + y0 / scale;
   cairo_t* cr = cairo_create(raster->surface);
+  cairo_translate(cr, -x0, -y0);
   RsvgRectangle viewport{0, 0, box.width * scale, box.height * scale};
   bool ok = rsvg_handle_render_document(raw, cr, &viewport, &gerror);
   cairo_destroy(cr);
@@ -361,6 +386,13 @@ const CairoRenderer::Raster* CairoRenderer::Keep(const std::string& picture, flo
     byScale.emplace(pxPerUnit, std::make_unique<Raster>());  // failed: not tried again
     return nullptr;
   }
+  if (raster->surface) {
+    double px = raster->pxPerUnit;
+    double x0 = raster->originX, y0 = raster->originY;
+    inks_.insert_or_assign(picture,
+                           InkBox{x0, y0, x0 + cairo_image_surface_get_width(raster->surface) / px,
+                                  y0 + cairo_image_surface_get_height(raster->surface) / px, raster->pxPerUnit});
+  }
   return byScale.insert_or_assign(pxPerUnit, std::move(raster)).first->second.get();
 }
 
@@ -368,7 +400,8 @@ const CairoRenderer::Raster* CairoRenderer::Rasterise(const std::string& picture
   std::string error;
   std::optional<std::string> svg = pictures_.Svg(picture, error);
   if (!svg) return Keep(picture, pxPerUnit, nullptr, error.empty() ? "no SVG" : error);
-  std::unique_ptr<Raster> raster = RenderSvg(*svg, pxPerUnit, error);
+  auto ink = inks_.find(picture);
+  std::unique_ptr<Raster> raster = RenderSvg(*svg, pxPerUnit, ink != inks_.end() ? &ink->second : nullptr, error);
   return Keep(picture, pxPerUnit, std::move(raster), error);
 }
 

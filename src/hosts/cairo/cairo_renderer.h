@@ -59,11 +59,18 @@ class CairoRenderer final : public Renderer {
  private:
   struct Raster;
   struct Text;
+  // Where a picture holds ink, in its own units, as first seen at `pxPerUnit`.
+  struct InkBox {
+    double x0, y0, x1, y1;
+    float pxPerUnit;
+  };
 
   // The raster to draw `picture` at this scale, made now if none is sharp enough.
   const Raster* Find(const std::string& picture, float pxPerUnit);
   const Raster* Rasterise(const std::string& picture, float pxPerUnit);
-  static std::unique_ptr<Raster> RenderSvg(const std::string& svg, float pxPerUnit, std::string& error);
+  // `ink`, if known, limits the drawing to where the picture holds ink.
+  static std::unique_ptr<Raster> RenderSvg(const std::string& svg, float pxPerUnit, const InkBox* ink,
+                                           std::string& error);
   // Files a raster (or, with none, the picture as failed, reporting `error`).
   const Raster* Keep(const std::string& picture, float pxPerUnit, std::unique_ptr<Raster> raster,
                      const std::string& error);
@@ -79,6 +86,9 @@ class CairoRenderer final : public Renderer {
   std::unordered_map<std::string, std::map<float, std::unique_ptr<Raster>>> rasters_;
   // Dropped with the last scene, until the next one says which of them it draws too.
   std::unordered_map<std::string, std::map<float, std::unique_ptr<Raster>>> dropped_;
+  // Learnt from each picture's first raster, so that later ones (a retried stage, another size)
+  // are made no larger than the ink to begin with.
+  std::unordered_map<std::string, InkBox> inks_;
   float preparedPxPerUnit_ = 0;
   cairo_surface_t* frame_ = nullptr;
   int late_ = 0;
