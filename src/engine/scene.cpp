@@ -162,6 +162,41 @@ struct SceneData {
     if (a.isText && a.style.box.x > 0) return Box{{0, 0}, a.style.box};
     return std::nullopt;
   }
+  // Walks the nodes that are not removed, back to front, and stops at the first that `stop`
+  // takes: its id, or -1.
+  template <class Stop>
+  int FirstInDrawOrder(Stop stop) const {
+    std::vector<int> stack{0};
+    while (!stack.empty()) {
+      int id = stack.back();
+      stack.pop_back();
+      const Node& n = nodes[id];
+      if (n.removed) continue;
+      if (stop(id)) return id;
+      stack.insert(stack.end(), n.children.rbegin(), n.children.rend());
+    }
+    return -1;
+  }
+  // Where a press lands on a node: its hit box, in the node's own units.
+  struct PressArea {
+    int id;
+    bool fullscreen;
+    Box box;
+    M23 toLocal;
+    bool Covers(Vec2 p) const {
+      if (fullscreen) return true;
+      Vec2 l = toLocal.Apply(p);
+      return std::fabs(l.x - box.centre.x) <= box.size.x / 2 && std::fabs(l.y - box.centre.y) <= box.size.y / 2;
+    }
+  };
+  std::optional<PressArea> PressAreaOf(int id) const {
+    if (nodes[id].a.fullscreen) return PressArea{id, true, {}, {}};
+    auto box = HitBox(id);
+    if (!box) return std::nullopt;
+    auto inv = World(id).Inverse();
+    if (!inv) return std::nullopt;
+    return PressArea{id, false, *box, *inv};
+  }
   std::optional<Box> AreaBox(int id) const {
     const auto& a = nodes[id].a;
     if (a.area) return a.area;
@@ -425,9 +460,8 @@ Scene::~Scene() {
 Object Scene::Root() const { return Object(data_, 0); }
 
 Object Scene::Find(std::string_view name) const {
-  for (int id : DrawOrder())
-    if (data_->nodes[id].name == name) return Object(data_, id);
-  return {};
+  int id = data_->FirstInDrawOrder([&](int i) { return data_->nodes[i].name == name; });
+  return id >= 0 ? Object(data_, id) : Object{};
 }
 
 Object Scene::Create(std::string_view name, const Object& parent) {
@@ -649,36 +683,26 @@ void Scene::RunTweens(double dt) {
 
 std::vector<int> Scene::DrawOrder() const {
   std::vector<int> order;
-  std::vector<int> stack{0};
-  while (!stack.empty()) {
-    int id = stack.back();
-    stack.pop_back();
-    const Node& n = data_->nodes[id];
-    if (n.removed) continue;
+  data_->FirstInDrawOrder([&](int id) {
     order.push_back(id);
-    for (auto it = n.children.rbegin(); it != n.children.rend(); ++it) stack.push_back(*it);
-  }
+    return false;
+  });
   return order;
 }
 
-int Scene::HitTestId(Vec2 p, int skip) const {
-  auto order = DrawOrder();
-  for (auto it = order.rbegin(); it != order.rend(); ++it) {
-    int id = *it;
-    if (id == skip) continue;
-    const Node& n = data_->nodes[id];
-    bool takes = !n.a.tap.empty() || n.a.swallow || drags_.count(id) || !n.a.shows.empty() || !n.a.hides.empty();
-    if (!takes || !n.tappable || !data_->ShownInTree(id)) continue;
-    if (n.a.fullscreen) return id;
-    auto box = data_->HitBox(id);
-    if (!box) continue;
-    auto inv = data_->World(id).Inverse();
-    if (!inv) continue;
-    Vec2 l = inv->Apply(p);
-    if (std::fabs(l.x - box->centre.x) <= box->size.x / 2 && std::fabs(l.y - box->centre.y) <= box->size.y / 2)
-      return id;
-  }
+int Scene::HitTestId(Vec2 p, int skip) const { return HitTestId(p, skip, DrawOrder()); }
+
+int Scene::HitTestId(Vec2 p, int skip, const std::vector<int>& order) const {
+  for (auto it = order.rbegin(); it != order.rend(); ++it)
+    if (*it != skip && TakesPress(*it))
+      if (auto area = data_->PressAreaOf(*it); area && area->Covers(p)) return *it;
   return -1;
+}
+
+bool Scene::TakesPress(int id) const {
+  const Node& n = data_->nodes[id];
+  bool takes = !n.a.tap.empty() || n.a.swallow || drags_.count(id) || !n.a.shows.empty() || !n.a.hides.empty();
+  return takes && n.tappable && data_->ShownInTree(id);
 }
 
 Object Scene::HitTest(Vec2 p) const {
@@ -780,7 +804,7 @@ void Scene::UpdateDrag() {
   // A panel that rose over the item bar takes the drag away.
   auto order = DrawOrder();
   auto rank = [&](int i) { return std::find(order.begin(), order.end(), i) - order.begin(); };
-  int above = HitTestId(pressAt_, id);
+  int above = HitTestId(pressAt_, id, order);
   if (above >= 0 && rank(above) > rank(id)) {
     pressId_ = id;
     CancelPointer();
@@ -973,7 +997,18 @@ std::optional<Box> Scene::ScreenAreaOf(const Object& o) const {
 std::vector<TapSpot> Scene::TapSpots() const {
   std::vector<TapSpot> out;
   const float halfH = viewH_ / 2;
-  for (int id : DrawOrder()) {
+  const std::vector<int> order = DrawOrder();
+  // Everything that takes a press, the topmost first: each point below is tried against them all.
+  std::vector<SceneData::PressArea> areas;
+  for (auto it = order.rbegin(); it != order.rend(); ++it)
+    if (TakesPress(*it))
+      if (auto area = data_->PressAreaOf(*it)) areas.push_back(*area);
+  auto topmost = [&](Vec2 p) {
+    for (const auto& area : areas)
+      if (area.Covers(p)) return area.id;
+    return -1;
+  };
+  for (int id : order) {
     const Node& n = data_->nodes[id];
     if (n.a.tap.empty() || !n.tappable || !data_->ShownInTree(id)) continue;
     auto box = ScreenBoxOf(Object(data_, id));
@@ -989,7 +1024,7 @@ std::vector<TapSpot> Scene::TapSpots() const {
     }
     for (Vec2 p : tries) {
       if (std::fabs(p.x) > 358 || std::fabs(p.y) > halfH - 2) continue;
-      if (HitTestId(p, -1) == id) {
+      if (topmost(p) == id) {
         out.push_back(TapSpot{Object(data_, id), n.a.tap, n.a.arg, p});
         break;
       }

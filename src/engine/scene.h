@@ -281,7 +281,11 @@ class Scene {
   void UpdateDrag();
   void Guard(const std::function<void()>& f) const;
   int HitTestId(Vec2 screenUnits, int skip) const;
+  // The same against a draw order already made, for callers that test many points.
+  int HitTestId(Vec2 screenUnits, int skip, const std::vector<int>& order) const;
   std::vector<int> DrawOrder() const;
+  // Shown, tappable, and with a tap, a drag or something it shows or hides.
+  bool TakesPress(int id) const;
 
   std::string name_;
   std::shared_ptr<SceneData> data_;
