@@ -55,8 +55,9 @@ bool ResetPeak() {
 
 bool IsStage(const std::string& name) { return name.rfind("Stage", 0) == 0 && name != "StageSelect"; }
 
-// The order a returning player meets the scenes in: the title and the stage select, the opening,
-// then the stages, each chain's scenes after the stage that leads into it and its ending last.
+// The order a player who has cleared the game meets the scenes in, playing it again: the title
+// leads to the stage select, which replays the opening and then each stage in turn; a chain's
+// scenes come after the stage that leads into it, its ending last.
 std::tuple<int, std::string> PlayOrder(const std::string& name) {
   if (name == "Boot") return {-4, ""};
   if (name == "Title") return {-3, ""};
