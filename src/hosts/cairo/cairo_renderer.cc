@@ -386,11 +386,12 @@ const CairoRenderer::Raster* CairoRenderer::Keep(const std::string& picture, flo
     byScale.emplace(pxPerUnit, std::make_unique<Raster>());  // failed: not tried again
     return nullptr;
   }
-  if (raster->surface) {
+  // Learnt from the first raster only: that one was drawn whole and trimmed to the pixel, where a
+  // later one may hold the margin it was drawn with.
+  if (raster->surface && !inks_.count(picture)) {
     double px = raster->pxPerUnit;
     double x0 = raster->originX, y0 = raster->originY;
-    inks_.insert_or_assign(picture,
-                           InkBox{x0, y0, x0 + cairo_image_surface_get_width(raster->surface) / px,
+    inks_.emplace(picture, InkBox{x0, y0, x0 + cairo_image_surface_get_width(raster->surface) / px,
                                   y0 + cairo_image_surface_get_height(raster->surface) / px, raster->pxPerUnit});
   }
   return byScale.insert_or_assign(pxPerUnit, std::move(raster)).first->second.get();
