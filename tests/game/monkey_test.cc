@@ -3,6 +3,7 @@
 // and it never leaves him where neither an outcome nor the menu leads out.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <random>
 #include <sstream>
@@ -51,9 +52,11 @@ class Monkey {
   bool LeadsOut() {
     for (int i = 0; i < 60 * 10 && loads_ == 1; ++i) {
       if (replay_.CanTap("TapRetryBtn") || replay_.CanTap("TapMenuBtn")) return true;
-      // The item dialog waits for its OK, an ad for its close, the notice of a failed ad for its OK.
-      for (const char* answer :
-           {"TapOKbtn", "CloseAd", "TapNavi_OkBtn", "TapCancelBtn", "TapHintCanselBtn", "TapErrorOKBtn"})
+      // The item dialog waits for its OK, an ad for its close, the notice of a failed ad for its OK,
+      // the review requests (the game's and the store's) for their close, the offer to skip the
+      // stage for its no.
+      for (const char* answer : {"TapOKbtn", "CloseAd", "TapNavi_OkBtn", "TapCancelBtn", "TapHintCanselBtn",
+                                 "TapErrorOKBtn", "TapOneCloseReview", "TapSkipNo", "CloseReview"})
         if (replay_.CanTap(answer)) Run(std::string("tap ") + answer);
       Run("wait 0.1");
     }
@@ -64,6 +67,14 @@ class Monkey {
   int loads_ = 0;
   std::vector<std::string> errors_;
   std::string Trace() const { return out_.str().substr(out_.str().size() > 4000 ? out_.str().size() - 4000 : 0); }
+  // Where he is left: the scene and what he could still tap there.
+  std::string Where() {
+    Scene* s = replay_.Active();
+    std::string out = s ? s->Name() + ", tap spots:" : "no scene";
+    if (s)
+      for (const auto& spot : s->TapSpots()) out += " " + spot.handler;
+    return out;
+  }
 
  private:
   void Must(const std::string& line) { ASSERT_TRUE(replay_.Run(line)) << line << "\n" << Trace(); }
@@ -146,11 +157,14 @@ class Monkey {
 class MonkeyOnStage : public testing::TestWithParam<std::string> {};
 
 TEST_P(MonkeyOnStage, EndsOnceAndNeverStrands) {
-  for (unsigned seed : {1u, 2u, 3u}) {
+  // SLIP_MONKEY_SEEDS=N plays seeds 1 to N instead of the first three, for a longer hunt.
+  const char* seeds = std::getenv("SLIP_MONKEY_SEEDS");
+  const unsigned last = seeds ? static_cast<unsigned>(std::strtoul(seeds, nullptr, 10)) : 3;
+  for (unsigned seed = 1; seed <= last; ++seed) {
     Monkey m(GetParam(), seed);
     m.Play(120);
     EXPECT_LE(m.outcomes_, 1) << "seed " << seed << "\n" << m.Trace();
-    EXPECT_TRUE(m.LeadsOut()) << "seed " << seed << ": stranded\n" << m.Trace();
+    EXPECT_TRUE(m.LeadsOut()) << "seed " << seed << ": stranded in " << m.Where() << "\n" << m.Trace();
     EXPECT_TRUE(m.errors_.empty()) << "seed " << seed << ": " << m.errors_.front();
   }
 }
