@@ -78,7 +78,8 @@ class Stage21Manager final : public FormAStage {
   Sequence BukaJump() {
     co_await Wait(Seconds(1));
     Swap(buka35, buka36);
-    kabu2.SetPos({-249, 323}).Show().MoveTo({-534, 208}, Seconds(1));
+    // Thrown hard: it has all but landed when the seesaw tips, half way through its tween.
+    kabu2.SetPos({-249, 323}).Show().MoveTo({-534, 208}, Seconds(1), Ease::OutQuint);
     co_await Wait(Seconds(0.5));
     seesaw.SetPicture(see_high);
     Swap(buka36, buka37);
