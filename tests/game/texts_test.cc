@@ -4,6 +4,7 @@
 #include <toml++/toml.h>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "core/resources.h"
@@ -35,6 +36,25 @@ class NoPictures final : public PictureSource {
     return std::nullopt;
   }
 };
+
+// The frame as a stage shows it in language `l`, laid out with the real fonts; `text` gives its
+// texts by key.
+bool LoadFrame(Scene& scene, CairoRenderer& r, int l, std::function<std::optional<std::string>(std::string_view)> text,
+               std::string& error) {
+  scene.SetScreen({720, 1280, {}});
+  scene.SetLineBreakRules(ResourcesManager::FolderOf(l));
+  std::string font = ResourcesManager::FontOf(l);
+  scene.SetFontFor([font](std::string_view f) { return f == "ui" ? font : std::string(f); });
+  scene.SetMeasure([&r](std::string_view f, float s, std::string_view t) { return r.MeasureText(f, s, t); });
+  SceneEnv env;
+  env.read = [](std::string_view p) -> std::optional<std::string> {
+    if (p == "scenes/Stage1.toml") return std::string("script = \"Stage1Manager\"");
+    return ReadFile(fs::path(SLIP_ASSETS) / p);
+  };
+  env.bounds = [](std::string_view, std::string&) { return std::optional<Box>(Box{{0, 0}, {100, 100}}); };
+  env.text = std::move(text);
+  return LoadSceneFile(scene, "Stage1", env, error).has_value();
+}
 
 TEST(Texts, EveryLanguageHasEveryKeyOfEveryOther) {
   std::set<std::string> all;
@@ -89,22 +109,12 @@ TEST(Texts, FitTheirBoxesInTheFrame) {
       if (t.size() > longest.size()) longest = t;
     }
     Scene scene("Stage1");
-    scene.SetScreen({720, 1280, {}});
-    scene.SetLineBreakRules(ResourcesManager::FolderOf(l));
-    scene.SetFontFor([l](std::string_view f) { return f == "ui" ? ResourcesManager::FontOf(l) : std::string(f); });
-    scene.SetMeasure([&](std::string_view f, float s, std::string_view t) { return r.MeasureText(f, s, t); });
-    SceneEnv env;
-    env.read = [](std::string_view p) -> std::optional<std::string> {
-      if (p == "scenes/Stage1.toml") return std::string("script = \"Stage1Manager\"");
-      return ReadFile(fs::path(SLIP_ASSETS) / p);
-    };
-    env.bounds = [](std::string_view, std::string&) { return std::optional<Box>(Box{{0, 0}, {100, 100}}); };
-    env.text = [&](std::string_view k) -> std::optional<std::string> {
+    auto text = [&](std::string_view k) -> std::optional<std::string> {
       auto it = texts.find(std::string(k));
       return it == texts.end() ? std::nullopt : std::optional<std::string>(it->second);
     };
     std::string error;
-    ASSERT_TRUE(LoadSceneFile(scene, "Stage1", env, error)) << error;
+    ASSERT_TRUE(LoadFrame(scene, r, l, text, error)) << error;
     scene.Find("naviText").SetText(longest);
     scene.Find("inStageNo").SetText(texts["stage_prefix"] + "100");
     scene.Find("loadStageNo").SetText(texts["chain_loading"]);
@@ -190,20 +200,11 @@ TEST(Texts, EveryHintAndAnswerFitsThePanel) {
     ASSERT_TRUE(file) << lang;
     auto db = ParseHints(*file);
     Scene scene("Stage1");
-    scene.SetScreen({720, 1280, {}});
-    scene.SetLineBreakRules(lang);
-    std::string font = ResourcesManager::FontOf(l);
-    scene.SetFontFor([&](std::string_view f) { return f == "ui" ? font : std::string(f); });
-    scene.SetMeasure([&](std::string_view f, float s, std::string_view t) { return r.MeasureText(f, s, t); });
-    SceneEnv env;
-    env.read = [](std::string_view p) -> std::optional<std::string> {
-      if (p == "scenes/Stage1.toml") return std::string("script = \"Stage1Manager\"");
-      return ReadFile(fs::path(SLIP_ASSETS) / p);
-    };
-    env.bounds = [](std::string_view, std::string&) { return std::optional<Box>(Box{{0, 0}, {100, 100}}); };
-    env.text = [](std::string_view) { return std::optional<std::string>("x"); };
+    const std::string font = ResourcesManager::FontOf(l);
     std::string error;
-    ASSERT_TRUE(LoadSceneFile(scene, "Stage1", env, error)) << error;
+    ASSERT_TRUE(LoadFrame(
+        scene, r, l, [](std::string_view) { return std::optional<std::string>("x"); }, error))
+        << error;
     Object boxes[] = {scene.Find("hintText"), scene.Find("answerText")};
     const float sizes[] = {boxes[0].Style().size, boxes[1].Style().size};
     for (size_t line = 1; line < db.size(); ++line)

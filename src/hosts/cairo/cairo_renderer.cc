@@ -226,15 +226,13 @@ void CairoRenderer::Prepare(const std::vector<PictureUse>& pictures, float pxPer
   for (const PictureUse& use : pictures) {
     auto it = dropped_.find(use.picture);
     if (it == dropped_.end()) continue;
-    auto& byScale = it->second;
-    if (!byScale.empty() && !byScale.begin()->second->surface) {  // it failed: it isn't tried again
-      rasters_[use.picture] = std::move(byScale);
+    BySize& sizes = it->second;
+    if (Failed(sizes)) {  // not tried again
+      rasters_[use.picture] = std::move(sizes);
       dropped_.erase(it);
-      continue;
+    } else if (auto at = AtSize(sizes, pxPerUnit * use.scale); at != sizes.end()) {
+      rasters_[use.picture].insert(sizes.extract(at));
     }
-    float want = pxPerUnit * use.scale;
-    auto near = byScale.lower_bound(want * 0.99f);
-    if (near != byScale.end() && near->first <= want * 1.01f) rasters_[use.picture].insert(byScale.extract(near));
   }
   dropped_.clear();
   // Each picture at the size it is drawn: then a frame copies it instead of filtering it.
@@ -248,15 +246,13 @@ void CairoRenderer::Prepare(const std::vector<PictureUse>& pictures, float pxPer
   };
   std::vector<Job> jobs;
   for (const PictureUse& use : pictures) {
-    auto& byScale = rasters_[use.picture];
-    bool failed = !byScale.empty() && !byScale.begin()->second->surface;
+    BySize& sizes = rasters_[use.picture];
     float want = pxPerUnit * use.scale;
-    auto near = byScale.lower_bound(want * 0.99f);
-    bool have = near != byScale.end() && near->first <= want * 1.01f;
     auto same = [&](const Job& j) { return *j.picture == use.picture && j.pxPerUnit == want; };
-    if (failed || have || !(want > 0) || std::any_of(jobs.begin(), jobs.end(), same)) continue;
-    auto ink = inks_.find(use.picture);
-    jobs.push_back({&use.picture, want, ink != inks_.end() ? &ink->second : nullptr, std::nullopt, nullptr, {}});
+    if (Failed(sizes) || AtSize(sizes, want) != sizes.end() || !(want > 0) ||
+        std::any_of(jobs.begin(), jobs.end(), same))
+      continue;
+    jobs.push_back({&use.picture, want, InkOf(use.picture), std::nullopt, nullptr, {}});
   }
   // The SVGs come from the picture library one by one; drawing them, the most of a scene's load,
   // is shared out over the cores.
@@ -286,15 +282,27 @@ void CairoRenderer::DropPictures() {
   rasters_.clear();
 }
 
+bool CairoRenderer::Failed(const BySize& rasters) { return !rasters.empty() && !rasters.begin()->second->surface; }
+
+CairoRenderer::BySize::iterator CairoRenderer::AtSize(BySize& rasters, float pxPerUnit) {
+  auto it = rasters.lower_bound(pxPerUnit * 0.99f);
+  return it != rasters.end() && it->first <= pxPerUnit * 1.01f ? it : rasters.end();
+}
+
+const CairoRenderer::InkBox* CairoRenderer::InkOf(const std::string& picture) const {
+  auto it = inks_.find(picture);
+  return it != inks_.end() ? &it->second : nullptr;
+}
+
 const CairoRenderer::Raster* CairoRenderer::Find(const std::string& picture, float pxPerUnit) {
-  auto& byScale = rasters_[picture];
-  if (!byScale.empty() && !byScale.begin()->second->surface) return nullptr;
+  BySize& sizes = rasters_[picture];
+  if (Failed(sizes)) return nullptr;
   // The smallest raster at least as sharp as this scale; else the sharpest, if it is not too soft.
-  if (auto it = byScale.lower_bound(pxPerUnit * 0.99f); it != byScale.end()) return it->second.get();
-  if (!byScale.empty() && byScale.rbegin()->first * kSharpSlack >= pxPerUnit) return byScale.rbegin()->second.get();
+  if (auto it = sizes.lower_bound(pxPerUnit * 0.99f); it != sizes.end()) return it->second.get();
+  if (!sizes.empty() && sizes.rbegin()->first * kSharpSlack >= pxPerUnit) return sizes.rbegin()->second.get();
 
   float scale = pxPerUnit;
-  if (byScale.empty()) {
+  if (sizes.empty()) {
     ++late_;
     // Rasterise at the screen's density so that smaller uses share this raster.
     if (preparedPxPerUnit_ > 0 && pxPerUnit <= preparedPxPerUnit_ * kSharpSlack) scale = preparedPxPerUnit_;
@@ -379,11 +387,11 @@ std::unique_ptr<CairoRenderer::Raster> CairoRenderer::RenderSvg(const std::strin
 
 const CairoRenderer::Raster* CairoRenderer::Keep(const std::string& picture, float pxPerUnit,
                                                  std::unique_ptr<Raster> raster, const std::string& error) {
-  auto& byScale = rasters_[picture];
+  BySize& sizes = rasters_[picture];
   if (!raster) {
     Error("picture " + picture + ": " + error);
-    byScale.clear();
-    byScale.emplace(pxPerUnit, std::make_unique<Raster>());  // failed: not tried again
+    sizes.clear();
+    sizes.emplace(pxPerUnit, std::make_unique<Raster>());  // failed: not tried again
     return nullptr;
   }
   // Learnt from the first raster only: that one was drawn whole and trimmed to the pixel, where a
@@ -394,15 +402,14 @@ const CairoRenderer::Raster* CairoRenderer::Keep(const std::string& picture, flo
     inks_.emplace(picture, InkBox{x0, y0, x0 + cairo_image_surface_get_width(raster->surface) / px,
                                   y0 + cairo_image_surface_get_height(raster->surface) / px, raster->pxPerUnit});
   }
-  return byScale.insert_or_assign(pxPerUnit, std::move(raster)).first->second.get();
+  return sizes.insert_or_assign(pxPerUnit, std::move(raster)).first->second.get();
 }
 
 const CairoRenderer::Raster* CairoRenderer::Rasterise(const std::string& picture, float pxPerUnit) {
   std::string error;
   std::optional<std::string> svg = pictures_.Svg(picture, error);
   if (!svg) return Keep(picture, pxPerUnit, nullptr, error.empty() ? "no SVG" : error);
-  auto ink = inks_.find(picture);
-  std::unique_ptr<Raster> raster = RenderSvg(*svg, pxPerUnit, ink != inks_.end() ? &ink->second : nullptr, error);
+  std::unique_ptr<Raster> raster = RenderSvg(*svg, pxPerUnit, InkOf(picture), error);
   return Keep(picture, pxPerUnit, std::move(raster), error);
 }
 

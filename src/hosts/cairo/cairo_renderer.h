@@ -65,6 +65,13 @@ class CairoRenderer final : public Renderer {
     float pxPerUnit;
   };
 
+  // A picture's rasters by px per unit; a failed picture holds one empty raster.
+  using BySize = std::map<float, std::unique_ptr<Raster>>;
+  static bool Failed(const BySize& rasters);
+  // The raster made at `pxPerUnit`, give or take a percent; else end().
+  static BySize::iterator AtSize(BySize& rasters, float pxPerUnit);
+  const InkBox* InkOf(const std::string& picture) const;
+
   // The raster to draw `picture` at this scale, made now if none is sharp enough.
   const Raster* Find(const std::string& picture, float pxPerUnit);
   const Raster* Rasterise(const std::string& picture, float pxPerUnit);
@@ -82,10 +89,9 @@ class CairoRenderer final : public Renderer {
   std::filesystem::path assets_;
   Options options_;
   std::unique_ptr<Text> text_;
-  // Per picture, its rasters by px per unit; a failed picture holds one empty raster.
-  std::unordered_map<std::string, std::map<float, std::unique_ptr<Raster>>> rasters_;
+  std::unordered_map<std::string, BySize> rasters_;
   // Dropped with the last scene, until the next one says which of them it draws too.
-  std::unordered_map<std::string, std::map<float, std::unique_ptr<Raster>>> dropped_;
+  std::unordered_map<std::string, BySize> dropped_;
   // Learnt from each picture's first raster, so that later ones (a retried stage, another size)
   // are made no larger than the ink to begin with.
   std::unordered_map<std::string, InkBox> inks_;
